@@ -1,0 +1,1 @@
+"""The game's illustrations, one module to a family of pictures."""

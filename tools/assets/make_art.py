@@ -1,0 +1,20 @@
+#!/usr/bin/env python3
+"""Redraws every illustration under assets/. The same code always gives the same files."""
+
+from pathlib import Path
+
+from art import brand, portraits, scenery
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
+
+
+def main():
+    for family in (brand, portraits, scenery):
+        for name, text in family.pictures():
+            target = ASSETS / f"{name}.svg"
+            target.parent.mkdir(parents=True, exist_ok=True)
+            target.write_text(text, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
