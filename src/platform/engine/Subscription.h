@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+namespace velmora {
+
+/// Keeps a callback registered with an event or a clock. Dropping the handle withdraws the callback, also in the
+/// middle of a raise, and it does not matter which of the two dies first.
+class [[nodiscard]] Subscription {
+ public:
+  struct Slot {
+    bool active = true;
+  };
+
+  Subscription() = default;
+  explicit Subscription(std::shared_ptr<Slot> slot) : slot_(std::move(slot)) {}
+  Subscription(Subscription&&) noexcept = default;
+  Subscription& operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      slot_ = std::move(other.slot_);
+    }
+    return *this;
+  }
+  ~Subscription() { Reset(); }
+
+  void Reset() {
+    if (const auto slot = std::exchange(slot_, nullptr)) slot->active = false;
+  }
+
+  /// False once reset, and for a one-shot timer once it has fired.
+  bool IsActive() const { return slot_ && slot_->active; }
+
+ private:
+  std::shared_ptr<Slot> slot_;
+};
+
+}  // namespace velmora
