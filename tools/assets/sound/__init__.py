@@ -1,0 +1,1 @@
+"""The game's sound effects and music, synthesised from sines and noise."""
