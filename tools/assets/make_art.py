@@ -3,13 +3,13 @@
 
 from pathlib import Path
 
-from art import brand, portraits, scenery
+from art import brand, crests, dealers, portraits, rewards, scenery, tiles
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 
 def main():
-    for family in (brand, portraits, scenery):
+    for family in (brand, crests, dealers, portraits, rewards, scenery, tiles):
         for name, text in family.pictures():
             target = ASSETS / f"{name}.svg"
             target.parent.mkdir(parents=True, exist_ok=True)

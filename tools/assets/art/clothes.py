@@ -21,7 +21,10 @@ def _hem(right, left):
 
 def shoulders(colour, neckline=104):
     dip = 92 + (neckline - 92) * 4 / 3
-    outline = f"M77 92C86 97 100 97 107 107{_hem(108, 20)}L21 107C28 97 42 97 51 92C51 {dip} 77 {dip} 77 92Z"
+    outline = (
+        f"M77 92C86 97 100 97 107 107{_hem(108, 20)}L21 107C28 97 42 97 51 92C51 {dip} 77"
+        f" {dip} 77 92Z"
+    )
     return path(outline, silk(colour))
 
 
@@ -37,7 +40,9 @@ def sherwani(colour, trim=GOLD):
     collar = "M64.5 96Q72 94 75.5 88L78.5 95Q73 102 64.5 103Z"
     return (
         shoulders(colour, 97)
-        + both(path(collar, silk(colour), trim, 1.1) + beads("83 99 90 101 96 102 102 107", 6, 1, trim))
+        + both(
+            path(collar, silk(colour), trim, 1.1) + beads("83 99 90 101 96 102 102 107", 6, 1, trim)
+        )
         + line("M64 103v23", dark(colour, 0.45), 1)
         + beads("64 108 64 112 64 117 64 121", 3, 1.7, GILT)
     )
@@ -56,13 +61,17 @@ def sari(blouse, drape):
 def jacket(colour, shirt=IVORY, tie=None):
     drawing = shoulders(shirt, 100)
     if tie:
-        drawing += (
-            path("M60.5 100h7l-1.5 6 3.5 20h-11l3.5-20Z", silk(tie))
-            + both(path("M64 99L75 89L78 94L71 105Z", shirt, dark(shirt, 0.25), 0.6))
+        drawing += path("M60.5 100h7l-1.5 6 3.5 20h-11l3.5-20Z", silk(tie)) + both(
+            path("M64 99L75 89L78 94L71 105Z", shirt, dark(shirt, 0.25), 0.6)
         )
     return drawing + both(
         path(f"M77 91C86 97 100 97 107 107{_hem(108, 67)}Q77 110 77 91Z", silk(colour))
-        + path("M77 91L87 98L84 105L88 108L68 126Q77 110 77 91Z", light(colour, 0.13), dark(colour), 0.7)
+        + path(
+            "M77 91L87 98L84 105L88 108L68 126Q77 110 77 91Z",
+            light(colour, 0.13),
+            dark(colour),
+            0.7,
+        )
     )
 
 

@@ -60,8 +60,10 @@ def grin(skin, lips=None):
     """Wide enough to cover `smile`."""
     return (
         path(
-            "M54.5 75.3Q64 77 73.5 75.3C71 86.5 57 86.5 54.5 75.3Z", "#5A1424",
-            lips or shade(skin, 0.5), 1.7 if lips else 1,
+            "M54.5 75.3Q64 77 73.5 75.3C71 86.5 57 86.5 54.5 75.3Z",
+            "#5A1424",
+            lips or shade(skin, 0.5),
+            1.7 if lips else 1,
         )
         + ellipse(64, 81.8, 3.6, 1.2, "#DE6672")
         + path("M55.8 76.3Q64 77.8 72.2 76.3L71 78.9Q64 81 57 78.9Z", WHITE)
@@ -82,7 +84,9 @@ def face(skin, brows=BLACK, lips=None, iris="#7A4420", laughing=False, aged=Fals
         + ellipse(75, 57, 9, 5.5, halo(shade(skin, 0.8), 0.5))
     )
     if aged:
-        creases = "M83 61l2.6-1M83 63l2.4 1.2M71 66q4 1.6 8-.6M71.5 70.5q4 2.5 4.5 7M64 45q6 0 11 1.5"
+        creases = (
+            "M83 61l2.6-1M83 63l2.4 1.2M71 66q4 1.6 8-.6M71.5 70.5q4 2.5 4.5 7M64 45q6 0 11 1.5"
+        )
         drawing += both(line(creases, shade(skin, 0.5), 0.7, 0.7))
     drawing += eyes(iris)
     if lips:
@@ -102,7 +106,7 @@ def face(skin, brows=BLACK, lips=None, iris="#7A4420", laughing=False, aged=Fals
 
 def beard(colour, skin, length=95):
     outline = symmetric(
-        f"64 73  70 72 74 74 77 74  84 73 86 66 87 56  88 56 89 56 90 56"
+        "64 73  70 72 74 74 77 74  84 73 86 66 87 56  88 56 89 56 90 56"
         f"  92 74 88 {length - 10} 78 {length - 4}  73 {length - 1} 68 {length} 64 {length}"
     )
     strands = f"M85 74q-1 7-5 11M77 82q-1 {length - 90} -5 {length - 87}M67 88v{length - 92}"
@@ -123,7 +127,10 @@ def moustache(colour):
 
 
 def handlebar(colour):
-    curl = "M63.8 73C69 69.5 73 74.5 78 73.5C81 73 82.5 71 82 67.5C87 73 82 79.5 75 78.5C70 78 67 77 63.8 75.6Z"
+    curl = (
+        "M63.8 73C69 69.5 73 74.5 78 73.5C81 73 82.5 71 82 67.5C87 73 82 79.5 75 78.5C70 78 67 77"
+        " 63.8 75.6Z"
+    )
     return both(path(curl, silk(colour), dark(colour), 0.4))
 
 
@@ -137,13 +144,10 @@ def spectacles(colour=GOLD, corner=7.5):
 
 def sunglasses():
     lens = "M66.5 55Q76 52.5 85 55C87 70 68 73 66.5 55Z"
-    return (
-        both(
-            path(lens, linear(INK, "#4B2160", "#D9646A"), GOLD, 1.1)
-            + line("M64 56h3M85 56l4-.5", GOLD, 1.3)
-        )
-        + line("M47 62l5-5M71 62l5-5", WHITE, 1.4, 0.5)
-    )
+    return both(
+        path(lens, linear(INK, "#4B2160", "#D9646A"), GOLD, 1.1)
+        + line("M64 56h3M85 56l4-.5", GOLD, 1.3)
+    ) + line("M47 62l5-5M71 62l5-5", WHITE, 1.4, 0.5)
 
 
 def bindi(colour=RED):

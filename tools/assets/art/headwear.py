@@ -1,4 +1,4 @@
-"""Hair and headdresses, in the portraits' space. Some go behind the body, the rest over the face."""
+"""Hair and headdresses, in the portraits' space, for behind the body or over the face."""
 
 from .faces import GREY, both
 from .ornaments import PETAL, beads, gem, gilded
@@ -55,7 +55,9 @@ def centre_parting(colour):
 
 
 def side_sweep(colour):
-    outline = "M75 36C68 47 50 46 42 56L39.5 68C28 46 38 21 64 21C90 21 100 46 88.5 68C87 54 83 44 75 36Z"
+    outline = (
+        "M75 36C68 47 50 46 42 56L39.5 68C28 46 38 21 64 21C90 21 100 46 88.5 68C87 54 83 44 75 36Z"
+    )
     return _locks(outline, "M70 27Q48 26 39 46M70 33Q60 41 46 44M79 30Q89 37 91 50", colour)
 
 
@@ -76,7 +78,9 @@ def side_parting(colour):
 
 
 def temples(colour):
-    return both(_locks("M82 39C92 40 95 52 89.5 62L86.5 60C87 52 85 45 82 39Z", "M88 45q3 5 1 11", colour))
+    return both(
+        _locks("M82 39C92 40 95 52 89.5 62L86.5 60C87 52 85 45 82 39Z", "M88 45q3 5 1 11", colour)
+    )
 
 
 def plume(colour=RED):
@@ -142,7 +146,10 @@ def veil_back(colour):
 
 def veil(colour):
     hem = "64 25 88 25 95 50 92 78"
-    drape = "M63.8 14C92 14 101 38 102 62C103 80 107 94 110 106L96 117C89 104 91 92 92 78C95 50 88 25 63.8 25Z"
+    drape = (
+        "M63.8 14C92 14 101 38 102 62C103 80 107 94 110 106L96 117C89 104 91 92 92 78C95 50 88 25"
+        " 63.8 25Z"
+    )
     return both(
         path(drape, silk(colour))
         + line("M64 25C88 25 95 50 92 78C91 92 89 104 95.5 116", GOLD, 3.2)

@@ -3,7 +3,7 @@
 from .palette import BRONZE, GILT, GOLD, NIGHT, PALE_GOLD, PEARL, RED, TEAL, WHITE, WINE
 from .palette import BURNISHED, GREEN, dark, halo, polished, silk
 from .svg import along, around, circle, ellipse, line, pair, path, place, polar, polygon, rect
-from .svg import symmetric
+from .svg import radial, symmetric
 
 # Stands on the origin, 20 high.
 PETAL = symmetric("0 -20  3 -16 7 -12 7 -7  7 -3 3 0 0 0")
@@ -33,6 +33,12 @@ def glow(x, y, r, colour=GOLD, opacity=0.6):
     return circle(x, y, r, halo(colour, opacity))
 
 
+def sunburst():
+    """Rays that fade before the picture's edge."""
+    fade = radial((0, PALE_GOLD, 0.5), (1, GOLD, 0), centre=(0.5, 1), radius=1)
+    return glow(0, 0, 118, opacity=0.5) + around(path("M0 0L-10-118H10Z", fade), 16)
+
+
 def shadow(x, y, rx):
     return ellipse(x, y, rx, rx * 0.18, halo(NIGHT, 0.85))
 
@@ -46,9 +52,7 @@ def sparkles(*spots):
 def lotus(fill=GILT, edge=BRONZE):
     """Stands on the origin, 40 wide and 24 high."""
     petal = path(PETAL, fill, edge, 0.6)
-    return (
-        pair(place(petal, turn=76) + place(petal, scale=1.08, turn=38)) + place(petal, scale=1.2)
-    )
+    return pair(place(petal, turn=76) + place(petal, scale=1.08, turn=38)) + place(petal, scale=1.2)
 
 
 def rosette(r, petals, fill, edge=None, opacity=None):

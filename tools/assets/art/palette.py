@@ -53,7 +53,11 @@ GILT = linear(
     (0, PALE_GOLD), (0.35, "#F7CB55"), (0.7, "#D9952A"), (1, "#B06F1B"), towards=(0.35, 1)
 )
 BURNISHED = linear(
-    (0, "#C98622"), (0.25, PALE_GOLD), (0.5, GOLD), (0.85, "#B06F1B"), (1, "#DDA035"),
+    (0, "#C98622"),
+    (0.25, PALE_GOLD),
+    (0.5, GOLD),
+    (0.85, "#B06F1B"),
+    (1, "#DDA035"),
     towards=(1, 0),
 )
 STEEL = linear(WHITE, "#C9D2E4", "#7D86A6", towards=(1, 0.4))

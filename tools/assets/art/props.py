@@ -1,20 +1,17 @@
 """Cards, chips and coins as they appear in illustrations, each centred on the origin."""
 
 from .ornaments import rosette, star
-from .palette import BRONZE, BURNISHED, GILT, GOLD, INK, IVORY, NIGHT, PALE_GOLD, RED, WHITE
+from .palette import BRONZE, BURNISHED, GILT, GOLD, INK, IVORY, NIGHT, PALE_GOLD, RED, WHITE, WINE
 from .palette import dark, light, silk
-from .svg import around, circle, ellipse, line, linear, path, place, polar, polygon, rect
-from .svg import symmetric
+from .svg import around, circle, ellipse, line, linear, pair, path, place, polar, polygon
+from .svg import rect, symmetric
 
 # About 20 across.
-SPADE = symmetric(
-    "0 -11  3 -6 10 -3 10 2.5  10 8 3.5 8.5 1 4.5  1.3 8 2.5 10 4.5 11"
-)
+SPADE = symmetric("0 -11  3 -6 10 -3 10 2.5  10 8 3.5 8.5 1 4.5  1.3 8 2.5 10 4.5 11")
 HEART = symmetric("0 -5  2 -12 10.5 -10.5 10.5 -3.5  10.5 2 3 6 0 10.5")
 DIAMOND = symmetric("0 -11.5  2.5 -7 5.5 -3 9 0  5.5 3 2.5 7 0 11.5")
 CLUB = symmetric(
-    "0 -11  5 -11 6.5 -5.5 3.2 -2.2  12 -5.5 13.5 7 5.5 7  3.5 7 2 6 1 4"
-    "  1.3 8 2.5 10 4.5 11"
+    "0 -11  5 -11 6.5 -5.5 3.2 -2.2  12 -5.5 13.5 7 5.5 7  3.5 7 2 6 1 4  1.3 8 2.5 10 4.5 11"
 )
 
 # Pen strokes, 12 high: QtSvg's text would depend on the fonts installed.
@@ -39,7 +36,9 @@ def blank_card():
     """76 x 108."""
     return (
         rect(-41, -55, 80, 113, NIGHT, 9, opacity=0.28)
-        + rect(-38, -54, 76, 108, linear(WHITE, IVORY, "#E9D3B4", towards=(0.6, 1)), 7, "#B8925A", 1)
+        + rect(
+            -38, -54, 76, 108, linear(WHITE, IVORY, "#E9D3B4", towards=(0.6, 1)), 7, "#B8925A", 1
+        )
         + rect(-34.5, -50.5, 69, 101, "none", 4.5, "#D9A94A", 0.7)
     )
 
@@ -55,7 +54,9 @@ def card(rank, suit):
 def fan(cards, spread, reach=80):
     """The cards turned about a point `reach` below the middle one."""
     first = -spread * (len(cards) - 1) / 2
-    turned = (place(place(face, 0, -reach), turn=first + i * spread) for i, face in enumerate(cards))
+    turned = (
+        place(place(face, 0, -reach), turn=first + i * spread) for i, face in enumerate(cards)
+    )
     return place("".join(turned), 0, reach)
 
 
@@ -132,3 +133,18 @@ def medallion(colour):
         + circle(0, 0, 78, silk(dark(colour, 0.2)), BRONZE, 1.2)
         + around(circle(0, -72, 1.3, GOLD), 48)
     )
+
+
+def ribbon(colour):
+    """190 x 56."""
+    tail = path("M56-10H96L84 9L96 28H56Z", silk(dark(colour)), GOLD, 1.5)
+    return pair(tail) + path("M-68-19Q0-29 68-19V21Q0 11-68 21Z", silk(colour), GOLD, 2.2)
+
+
+def vip_banner():
+    word = "".join(
+        place(letter(name, colour, 2.7), x, y, 1.9)
+        for colour, y in ((dark(WINE, 0.6), -1.5), (PALE_GOLD, -3.5))
+        for name, x in (("V", -22), ("I", 0), ("P", 20))
+    )
+    return ribbon(RED) + word + pair(place(path(star(7, 3), GOLD), 50, -1))

@@ -67,7 +67,9 @@ class _Quarter:
                 + place(self.tower(176), side * 182)
                 + place(self.kiosk(-164, 0.42), side * 62)
             )
-        gate = path(_OPENING, self.stone, self.rim, 0.3) + place(path(_OPENING, _LAMPLIGHT), scale=0.8)
+        gate = path(_OPENING, self.stone, self.rim, 0.3) + place(
+            path(_OPENING, _LAMPLIGHT), scale=0.8
+        )
         return drawing + self.dome(-176, 1.4) + self.hall(146, 162) + place(gate, 0, -24, 4.6)
 
     def palm(self):
@@ -91,17 +93,29 @@ def _skyline():
         rect(0, 90, _WIDTH, _GROUND - 90, haze)
         + rect(0, _GROUND - 84, _WIDTH, 84, far.stone)
         + _street(
-            (60, far.pavilion(90, 150)), (140, far.tower(215)), (250, far.pavilion(110, 185)),
-            (590, far.pavilion(80, 190)), (690, far.tower(240)), (775, far.pavilion(120, 190)),
-            (862, far.tower(240)), (1010, far.pavilion(84, 165)), (1130, far.tower(200)),
+            (60, far.pavilion(90, 150)),
+            (140, far.tower(215)),
+            (250, far.pavilion(110, 185)),
+            (590, far.pavilion(80, 190)),
+            (690, far.tower(240)),
+            (775, far.pavilion(120, 190)),
+            (862, far.tower(240)),
+            (1010, far.pavilion(84, 165)),
+            (1130, far.tower(200)),
             (1210, far.pavilion(104, 132)),
         )
         + rect(0, _GROUND - 50, _WIDTH, 50, near.stone)
         + _street(
-            (44, near.palm()), (130, near.pavilion(86, 82)), (410, near.palace()),
-            (660, near.palm()), (760, near.kiosk(-80, 0.9) + near.hall(112, 78)),
-            (866, near.tower(132)), (950, near.pavilion(116, 118)), (1034, near.tower(132)),
-            (1130, near.kiosk(-78, 0.7) + near.hall(88, 76)), (1216, near.palm()),
+            (44, near.palm()),
+            (130, near.pavilion(86, 82)),
+            (410, near.palace()),
+            (660, near.palm()),
+            (760, near.kiosk(-80, 0.9) + near.hall(112, 78)),
+            (866, near.tower(132)),
+            (950, near.pavilion(116, 118)),
+            (1034, near.tower(132)),
+            (1130, near.kiosk(-78, 0.7) + near.hall(88, 76)),
+            (1216, near.palm()),
         )
         + battlements
         + rect(0, _GROUND - 26, _WIDTH, 26, "#150819")
@@ -110,8 +124,14 @@ def _skyline():
 
 def _cloud():
     mist = linear((0, "#D9A6D6", 0.5), (0.6, "#9A5AA8", 0.26), (1, "#7A3F8F", 0))
-    back = "M8 96C30 78 52 74 72 76C74 48 110 38 130 52C138 6 204 0 220 44C246 30 276 44 280 70C308 66 334 78 352 96Z"
-    front = "M60 106C78 88 100 86 114 88C124 60 166 58 180 80C202 62 236 70 242 90C268 84 290 92 306 106Z"
+    back = (
+        "M8 96C30 78 52 74 72 76C74 48 110 38 130 52C138 6 204 0 220 44C246 30 276 44 280 70C308 66"
+        " 334 78 352 96Z"
+    )
+    front = (
+        "M60 106C78 88 100 86 114 88C124 60 166 58 180 80C202 62 236 70 242 90C268 84 290 92 306"
+        " 106Z"
+    )
     return path(back, mist) + path(front, mist)
 
 
@@ -160,13 +180,17 @@ def _arch():
     half = (
         line(edge, NIGHT, 34, 0.25)
         + path(edge + "H640V0H0Z", wall)
-        + line(edge, BRONZE, 11) + line(edge, GOLD, 7) + line(edge, PALE_GOLD, 1.6)
+        + line(edge, BRONZE, 11)
+        + line(edge, GOLD, 7)
+        + line(edge, PALE_GOLD, 1.6)
         + "".join(gem(x, y, 4) for x, y in cusps[:-1])
-        + place(vine, 538, 46) + place(vine, 622, 92, 1.1, -86)
+        + place(vine, 538, 46)
+        + place(vine, 622, 92, 1.1, -86)
         + place(flower, 580, 58)
         + rect(580, 300, 60, 420, shaft)
         + line("M581 330V680M596 330V680M611 330V680M626 330V680", GOLD, 1.2, 0.35)
-        + place(moulding, 0, 286) + place(moulding, 0, 681)
+        + place(moulding, 0, 286)
+        + place(moulding, 0, 681)
         + place(lotus(), 610, 681, 1.4)
     )
     return place(pair(half) + place(gilded(PETAL), 0, 26, 1.2) + gem(0, 17, 4), 640)

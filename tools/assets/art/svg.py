@@ -43,8 +43,14 @@ def radial(*stops, centre=(0.5, 0.5), radius=0.5):
 def path(outline, fill, stroke=None, width=None, opacity=None):
     join = "round" if stroke else None
     return _element(
-        "path", d=outline, fill=fill, stroke=stroke, stroke_width=width,
-        stroke_linejoin=join, stroke_linecap=join, opacity=opacity,
+        "path",
+        d=outline,
+        fill=fill,
+        stroke=stroke,
+        stroke_width=width,
+        stroke_linejoin=join,
+        stroke_linecap=join,
+        opacity=opacity,
     )
 
 
@@ -54,7 +60,14 @@ def line(outline, colour, width=1, opacity=None):
 
 def ellipse(x, y, rx, ry, fill, stroke=None, width=None, opacity=None):
     return _element(
-        "ellipse", cx=x, cy=y, rx=rx, ry=ry, fill=fill, stroke=stroke, stroke_width=width,
+        "ellipse",
+        cx=x,
+        cy=y,
+        rx=rx,
+        ry=ry,
+        fill=fill,
+        stroke=stroke,
+        stroke_width=width,
         opacity=opacity,
     )
 
@@ -67,8 +80,16 @@ def circle(x, y, r, fill, stroke=None, width=None, opacity=None):
 
 def rect(x, y, w, h, fill, corner=None, stroke=None, width=None, opacity=None):
     return _element(
-        "rect", x=x, y=y, width=w, height=h, rx=corner, fill=fill, stroke=stroke,
-        stroke_width=width, opacity=opacity,
+        "rect",
+        x=x,
+        y=y,
+        width=w,
+        height=h,
+        rx=corner,
+        fill=fill,
+        stroke=stroke,
+        stroke_width=width,
+        opacity=opacity,
     )
 
 
@@ -135,7 +156,11 @@ def document(width, height, drawing):
     used = dict.fromkeys(re.findall(r"url\(#(\w+)\)", drawing))
     definitions = _element("defs", "".join(_gradients[name] for name in used))
     text = _element(
-        "svg", definitions + drawing, xmlns="http://www.w3.org/2000/svg", width=width,
-        height=height, viewBox=f"0 0 {width} {height}",
+        "svg",
+        definitions + drawing,
+        xmlns="http://www.w3.org/2000/svg",
+        width=width,
+        height=height,
+        viewBox=f"0 0 {width} {height}",
     )
     return re.sub(r"\d+\.\d{4,}(e-\d+)?", lambda number: f"{round(float(number[0]), 3):g}", text)
