@@ -20,7 +20,8 @@ struct MatchLabelModel {
   int32_t max_players = 0;
   int32_t total_sitting = 0;
   bool is_pvt = false;
-  FIELDS(s_match_id, table_type, table_level, vip, buy_in_min, buy_in_max, boot_amount, max_players, total_sitting, is_pvt)
+  FIELDS(s_match_id, table_type, table_level, vip, buy_in_min, buy_in_max, boot_amount, max_players, total_sitting,
+         is_pvt)
 };
 
 /// The label as log lines print it.

@@ -23,7 +23,7 @@ struct HighLowRequest {
 struct HighLowResponse {
   int64_t c_chips = 0;
   bool can_play = false;
-  int32_t left_card = 0;  ///< The card that the next guess is made against.
+  int32_t left_card = 0;   ///< The card that the next guess is made against.
   int32_t right_card = 0;  ///< The card turned, or -1 when only a first card is dealt.
   bool win = false;
   int64_t amount = 0;

@@ -96,7 +96,8 @@ struct TGameOverData {
   std::vector<PotWinnerData> pot_winner_data;
   TeenPattiCardMap cards_data_list;
   PlayerDataMap player_data_list;
-  FIELDS(game_state, game_over_message, total_pot_amount, joker_cards_data, pot_winner_data, cards_data_list, player_data_list)
+  FIELDS(game_state, game_over_message, total_pot_amount, joker_cards_data, pot_winner_data, cards_data_list,
+         player_data_list)
 };
 
 struct PGameOverData {
@@ -107,7 +108,8 @@ struct PGameOverData {
   std::vector<PotWinnerData> pot_winner_data;
   PokerCardMap cards_data_list;
   PlayerDataMap player_data_list;
-  FIELDS(game_state, game_over_message, total_pot_amount, community_cards_data, pot_winner_data, cards_data_list, player_data_list)
+  FIELDS(game_state, game_over_message, total_pot_amount, community_cards_data, pot_winner_data, cards_data_list,
+         player_data_list)
 };
 
 }  // namespace velmora

@@ -30,7 +30,7 @@ struct SeatUpdateData {
 /// Body of SitOnSeatCallback and StandUpCallback.
 struct MySeatStateCallbackData {
   SeatUpdateData seat_update_data;
-  int64_t c_chips = 0;  ///< The wallet after the change.
+  int64_t c_chips = 0;      ///< The wallet after the change.
   int32_t seat_offset = 0;  ///< Seat i is drawn at anchor (i + seat_offset) mod the number of seats.
   MatchErrorCodes error_code = MatchErrorCodes::SUCCESS;
   std::string message;

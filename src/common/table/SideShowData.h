@@ -17,7 +17,7 @@ struct SideShowRequestData {
 
 /// Body of SideShowAsked.
 struct SideShowRequestedData {
-  std::string player_id;  ///< Who asks.
+  std::string player_id;           ///< Who asks.
   std::string sideshow_player_id;  ///< Who is asked.
   int64_t last_bet_amount = 0;
   int64_t pot_amount = 0;

@@ -25,7 +25,8 @@ struct TableInfoModel {
   int32_t max_players = 0;
   int32_t total_sitting = 0;
   bool is_pvt = false;
-  FIELDS(table_type, table_level, vip, s_match_id, buy_in_min, buy_in_max, buy_in_auto, boot_amount, pot_limit, max_bet_amount, blind_limit, max_players, total_sitting, is_pvt)
+  FIELDS(table_type, table_level, vip, s_match_id, buy_in_min, buy_in_max, buy_in_auto, boot_amount, pot_limit,
+         max_bet_amount, blind_limit, max_players, total_sitting, is_pvt)
 };
 
 /// "NORMAL : BEGINNER".

@@ -38,7 +38,8 @@ struct SyncTeenPattiGameData {
   std::optional<SideShowRequestedData> sideshow_requested_data;
   std::optional<SideShowResultData> sideshow_result_data;
   std::optional<JokerCardData> joker_cards_data;
-  FIELDS(d_id, game_mode_data, cards_data, tp_game_over_data, turn_user_id, tp_turn_data, tp_my_turn_data, sideshow_requested_data, sideshow_result_data, joker_cards_data)
+  FIELDS(d_id, game_mode_data, cards_data, tp_game_over_data, turn_user_id, tp_turn_data, tp_my_turn_data,
+         sideshow_requested_data, sideshow_result_data, joker_cards_data)
 };
 
 /// The hand under way at a Poker Patti table.
@@ -51,7 +52,8 @@ struct SyncPokerPattiGameData {
   std::optional<PokerPattiMyTurnData> pp_my_turn_data;
   std::optional<SideShowRequestedData> sideshow_requested_data;
   std::optional<SideShowResultData> sideshow_result_data;
-  FIELDS(d_id, cards_data, tp_game_over_data, turn_user_id, pp_turn_data, pp_my_turn_data, sideshow_requested_data, sideshow_result_data)
+  FIELDS(d_id, cards_data, tp_game_over_data, turn_user_id, pp_turn_data, pp_my_turn_data, sideshow_requested_data,
+         sideshow_result_data)
 };
 
 /// The hand under way at a Poker table.
@@ -65,7 +67,8 @@ struct SyncPokerGameData {
   std::optional<PokerTurnData> poker_turn_data;
   std::optional<PokerMyTurnData> poker_my_turn_data;
   std::optional<CommunityCardsData> community_cards_data;
-  FIELDS(b_id, s_id, cards_data, poker_game_over_data, turn_user_id, auto_play_actions, poker_turn_data, poker_my_turn_data, community_cards_data)
+  FIELDS(b_id, s_id, cards_data, poker_game_over_data, turn_user_id, auto_play_actions, poker_turn_data,
+         poker_my_turn_data, community_cards_data)
 };
 
 /// Body of TableJoin: all that one player may see of the table.
@@ -80,7 +83,8 @@ struct TableJoinData {
   std::optional<SyncPokerGameData> poker_game_data;
   std::optional<SyncPokerPattiGameData> pp_game_data;
   std::vector<ChatMessageData> chat_messages;
-  FIELDS(gifts_model, seat_update_data, game_model, table_info, table_descriptions, seat_offset, tp_game_data, poker_game_data, pp_game_data, chat_messages)
+  FIELDS(gifts_model, seat_update_data, game_model, table_info, table_descriptions, seat_offset, tp_game_data,
+         poker_game_data, pp_game_data, chat_messages)
 };
 
 }  // namespace velmora

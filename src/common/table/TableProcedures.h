@@ -37,7 +37,7 @@ struct MatchModel {
 
 /// Reply of "get_game_tables".
 struct SearchMatchDataRPCReturn {
-  std::vector<MatchModel> live_matches;  ///< Running tables, to join.
+  std::vector<MatchModel> live_matches;   ///< Running tables, to join.
   std::vector<MatchModel> dummy_matches;  ///< Templates, to create a table from.
   MatchErrorCodes error_code = MatchErrorCodes::SUCCESS;
   std::string message;

@@ -34,7 +34,8 @@ struct ActionTurnData {
   int64_t pot_amount = 0;
   int32_t next_turn_seat_no = 0;
   int64_t next_turn_timeout = 0;
-  FIELDS(last_player_data, last_bet_amount, last_seat_no, last_player_action, pot_amount, next_turn_seat_no, next_turn_timeout)
+  FIELDS(last_player_data, last_bet_amount, last_seat_no, last_player_action, pot_amount, next_turn_seat_no,
+         next_turn_timeout)
 };
 using PokerPattiTurnData = ActionTurnData<PPTurnActions>;
 using PokerTurnData = ActionTurnData<PokerTurnActions>;
@@ -61,7 +62,8 @@ struct PokerPattiPlayerTurnInfo {
   int64_t chaal_bet = 0;
   int64_t raised_min_bet = 0;
   int64_t raised_max_bet = 0;
-  FIELDS(can_chaal, can_raise, can_allin, can_add_chips_chaal, can_show, can_sideshow, chaal_bet, raised_min_bet, raised_max_bet)
+  FIELDS(can_chaal, can_raise, can_allin, can_add_chips_chaal, can_show, can_sideshow, chaal_bet, raised_min_bet,
+         raised_max_bet)
 };
 
 struct PokerPlayerTurnInfo {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/Clock.h"
+
+/// The pace of a table. The client's animations run at fixed speeds and it never says when one has ended, so the house
+/// has to know how long they take.
+namespace velmora::house::timing {
+
+constexpr Duration kReady = 5s;
+constexpr Duration kTurn = 20s;
+constexpr Duration kSideShowAnswer = 10s;
+constexpr Duration kModeChoice = 10s;
+
+/// Boots or blinds fly, cards are dealt, seats take their playing look.
+constexpr Duration ThreeCardDeal(int players) { return 3520ms + players * 100ms; }
+constexpr Duration PokerDeal(int players) { return 3s + players * 100ms; }
+
+/// The winners are paid, with time to spare for reading the hands that were shown.
+constexpr Duration Payout(int pots, bool showdown) { return 2700ms + pots * 500ms + (showdown ? 2s : 500ms); }
+
+/// The two players of a side show look at each other's cards for four seconds.
+constexpr Duration kSideShowCards = 4200ms;
+/// Lets one thing be noticed before the next happens.
+constexpr Duration kBeat = 800ms;
+
+}  // namespace velmora::house::timing
