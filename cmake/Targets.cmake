@@ -5,7 +5,7 @@ function(velmora_precompiled_header name header)
   file(CONFIGURE OUTPUT ${name}.cpp CONTENT "// Carries the precompiled header.\n")
   add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
   target_link_libraries(${name} PRIVATE Qt6::Core fmt::fmt ${ARGN})
-  target_precompile_headers(${name} PRIVATE ${header})
+  target_precompile_headers(${name} PRIVATE <${header}>)
 endfunction()
 
 # The QML files below `folder` as one flat module.
