@@ -21,7 +21,7 @@ class Widget : public QObject {
   explicit Widget(Visibility visibility = kShown) : visible_(visibility == kShown) {}
 
   bool IsVisible() const { return visible_; }
-  void SetVisible(bool visible) {
+  virtual void SetVisible(bool visible) {
     if (Set(visible_, visible)) OnVisibleChanged.Raise(visible);
   }
   void Show() { SetVisible(true); }

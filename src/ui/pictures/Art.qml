@@ -1,0 +1,14 @@
+import QtQuick
+
+// A picture rasterised for the screen pixels it covers. It takes its size from you, never from the file.
+Image {
+    property var model: null
+
+    visible: !model || model.visible
+    width: 64
+    height: 64
+    source: model?.source ?? ""
+    sourceSize: Qt.size(Math.max(1, Math.round(width * Theme.pixelRatio)),
+                        Math.max(1, Math.round(height * Theme.pixelRatio)))
+    fillMode: Image.PreserveAspectFit
+}

@@ -1,0 +1,11 @@
+pragma Singleton
+import QtQuick
+
+// The game's labels in the player's language.
+QtObject {
+    function get(container, key) {
+        // Reading the language makes the calling binding follow a change of it.
+        void localization.language // qmllint disable unqualified
+        return key ? localization.GetLocalizedValue(container, key) : "" // qmllint disable unqualified
+    }
+}
