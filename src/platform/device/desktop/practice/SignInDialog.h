@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/engine/Promise.h"
+#include "platform/engine/View.h"
+
+namespace velmora {
+
+/// Stands in for a provider's sign-in page: it asks for a name, and nothing else.
+class SignInDialog : public View {
+  Q_OBJECT
+  WIDGET(Panel, panel)
+  WIDGET(Input, practiceNameInput, 40)
+  WIDGET(Button, practiceSignInBtn)
+
+ public:
+  using View::View;
+
+  /// The name; nothing if the player cancels, or if a later question takes the dialog over.
+  Task<std::optional<std::string>> AskName();
+
+  Q_INVOKABLE void OnSignInClick();
+  Q_INVOKABLE void OnCancelClick();
+
+ private:
+  void Awake() override;
+  void Answer(std::optional<std::string> name);
+
+  Promise<std::optional<std::string>> answer_;
+};
+
+}  // namespace velmora
