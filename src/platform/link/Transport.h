@@ -2,22 +2,16 @@
 
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Task.h"
+#include "platform/link/Errors.h"
 
 namespace velmora::link {
 
 /// The most that a reply or a frame may hold.
 constexpr size_t kMaxMessageBytes = 1 << 20;
-
-/// The other side could not be reached, was not trusted, or broke off.
-class TransportError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 struct HttpRequest {
   std::string method = "GET";
