@@ -12,6 +12,10 @@ Item {
     readonly property string iconTint: enabled && kind === "gold" ? "dark" : "ivory"
     default property alias content: face.data
 
+    function shade(downwards) {
+        return Qt.tint(colors.top, Qt.alpha(colors.bottom, downwards))
+    }
+
     Plate {
         y: root.depth
         width: root.width
@@ -25,13 +29,13 @@ Item {
         width: root.width
         height: root.height - root.depth
         radius: root.radius
-        color: Qt.tint(root.colors.top, Qt.alpha(root.colors.bottom, 0.5))
+        color: root.shade(0.5)
         borderWidth: 2
         borderColor: root.colors.rim
         gradient: Gradient {
             GradientStop { position: 0; color: root.pressed ? root.colors.bottom : root.colors.top }
-            GradientStop { position: 0.48; color: Qt.tint(root.colors.top, Qt.alpha(root.colors.bottom, 0.45)) }
-            GradientStop { position: 0.54; color: Qt.tint(root.colors.top, Qt.alpha(root.colors.bottom, 0.7)) }
+            GradientStop { position: 0.48; color: root.shade(0.45) }
+            GradientStop { position: 0.54; color: root.shade(0.7) }
             GradientStop { position: 1; color: root.colors.bottom }
         }
     }

@@ -11,7 +11,7 @@ Tappable {
     property alias badgeModel: mark.model
 
     caption: model?.text || text
-    implicitWidth: parent?.tabWidth ?? 200 // qmllint disable missing-property
+    implicitWidth: parent?.tabWidth ?? 200
     implicitHeight: 56
 
     Plate {

@@ -99,7 +99,7 @@ Tappable {
     }
     GameLabel {
         anchors.fill: line
-        visible: root.text === "" && !root.editor.inputMethodComposing // qmllint disable missing-property
+        visible: root.text === "" && !line.inputMethodComposing && !lines.inputMethodComposing
         tone: "muted"
         opacity: 0.75
         text: root.caption

@@ -6,7 +6,7 @@ Plate {
     property bool highlighted: false
 
     visible: !model || model.visible
-    implicitWidth: ListView.view?.rowWidth ?? 600 // qmllint disable missing-property
+    implicitWidth: ListView.view?.rowWidth ?? 600
     implicitHeight: 88
     radius: 14
     color: highlighted ? "#5A3350" : Theme.panelLight

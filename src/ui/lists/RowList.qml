@@ -15,7 +15,7 @@ ListView {
     spacing: 10
     boundsBehavior: Flickable.StopAtBounds
 
-    onCountChanged: if (followEnd) Qt.callLater(root.positionViewAtEnd)
+    onCountChanged: if (followEnd) Qt.callLater(root.positionViewAtEnd) // qmllint disable type
 
     EmptyState {
         parent: root

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Repeats a picture across its width and scrolls it endlessly to the left.
@@ -7,7 +8,7 @@ Item {
     property url source
     property real spriteWidth: width
     property real scrollSpeed: 20 // design pixels a second
-    property real phase: 0
+    property real phase
 
     NumberAnimation on phase {
         running: root.visible && root.scrollSpeed > 0 && root.spriteWidth > 0

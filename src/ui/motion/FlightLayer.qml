@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Draws the flights of a Flights widget between their anchors.
@@ -17,7 +18,7 @@ Item {
         Item {
             id: pile
 
-            readonly property string amount: parent?.flight?.text ?? "" // qmllint disable missing-property
+            readonly property string amount: parent?.flight?.text ?? ""
 
             ChipStack {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -6 }
@@ -41,7 +42,7 @@ Item {
     Repeater {
         model: root.model
 
-        Loader {
+        Lazy {
             required property var row
             readonly property var flight: row
             // Anchors are looked up whenever the flight advances, so one that moves is followed.
@@ -54,11 +55,14 @@ Item {
             }
 
             visible: place !== null
+            fill: false
+            width: item?.width ?? 0
+            height: item?.height ?? 0
             x: (place?.x ?? 0) - width / 2
             y: (place?.y ?? 0) - height / 2
             scale: flight?.scale ?? 1
             rotation: flight?.rotation ?? 0
-            sourceComponent: flight ? root.templates[flight.kind] ?? (flight.kind === "card" ? card : chips) : null
+            content: flight ? root.templates[flight.kind] ?? (flight.kind === "card" ? card : chips) : null
         }
     }
 }

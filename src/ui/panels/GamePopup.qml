@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A titled panel over a dimmed, blocked scene. Its one child fills the body and exists only while the popup shows.
@@ -13,7 +14,7 @@ Item {
     property bool closable: true
     property string closeName: "closeBtn"
     default property Component content
-    readonly property Item contentItem: body.item as Item
+    readonly property Item contentItem: body.item
     readonly property bool isPopup: true
     readonly property bool titled: title !== "" || !!titleModel?.text
 
@@ -61,10 +62,10 @@ Item {
         scale: root.modelMoves ? root.model.scale : 0.88 + 0.12 * root.entrance
         opacity: root.modelMoves ? root.model.color.a : root.entrance
 
-        Loader {
+        Lazy {
             anchors.fill: parent
-            active: root.visible
-            sourceComponent: PanelBox {
+
+            PanelBox {
                 ornate: true
 
                 TitlePlaque {
@@ -86,11 +87,10 @@ Item {
                 }
             }
         }
-        Loader {
+        Lazy {
             id: body
             anchors { fill: parent; margins: root.padding; topMargin: root.titled ? 56 : root.padding }
-            active: root.visible
-            sourceComponent: root.content
+            content: root.content
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A plum panel with a thin gold edge, or with `sunken` a dark well inside one.

@@ -8,7 +8,8 @@ Image {
     width: 64
     height: 64
     source: model?.source ?? ""
-    sourceSize: Qt.size(Math.max(1, Math.round(width * Theme.pixelRatio)),
+    // One binding for both sides, so that a resize rasterises once.
+    sourceSize: Qt.size(Math.max(1, Math.round(width * Theme.pixelRatio)), // qmllint disable type
                         Math.max(1, Math.round(height * Theme.pixelRatio)))
     fillMode: Image.PreserveAspectFit
 }
