@@ -1,0 +1,112 @@
+#include "house/storage/Schema.h"
+
+#include "house/storage/Database.h"
+
+namespace velmora::house {
+namespace {
+
+// Times are milliseconds and days are whole days since 1970, UTC. Where order of arrival matters, it is the rowid's.
+constexpr const char* kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
+
+    R"(CREATE TABLE IF NOT EXISTS accounts (
+         id TEXT PRIMARY KEY,
+         login TEXT NOT NULL UNIQUE,
+         username TEXT NOT NULL UNIQUE,
+         name TEXT NOT NULL DEFAULT '',
+         avatar_url TEXT NOT NULL DEFAULT '',
+         push_id TEXT NOT NULL DEFAULT '',
+         is_banned INTEGER NOT NULL DEFAULT 0,
+         is_vip INTEGER NOT NULL DEFAULT 0,
+         chips INTEGER NOT NULL CHECK (chips >= 0 AND typeof(chips) = 'integer'),
+         chips_won INTEGER NOT NULL DEFAULT 0,
+         chips_lost INTEGER NOT NULL DEFAULT 0,
+         highest_pot INTEGER NOT NULL DEFAULT 0,
+         hands_played INTEGER NOT NULL DEFAULT 0,
+         hands_won INTEGER NOT NULL DEFAULT 0,
+         battles_played INTEGER NOT NULL DEFAULT 0,
+         battle_chips_won INTEGER NOT NULL DEFAULT 0,
+         chips_donated INTEGER NOT NULL DEFAULT 0,
+         chips_received INTEGER NOT NULL DEFAULT 0,
+         created_at INTEGER NOT NULL,
+         updated_at INTEGER NOT NULL))",
+
+    R"(CREATE TABLE IF NOT EXISTS stakes (
+         user_id TEXT NOT NULL REFERENCES accounts,
+         match_id TEXT NOT NULL,
+         chips INTEGER NOT NULL DEFAULT 0 CHECK (chips >= 0),
+         result INTEGER NOT NULL DEFAULT 0,
+         arrival INTEGER NOT NULL DEFAULT 0, -- Counts up with each of the player's joins; 0 once the match is left.
+         PRIMARY KEY (user_id, match_id)))",
+
+    R"(CREATE TABLE IF NOT EXISTS bonus_runs (
+         user_id TEXT PRIMARY KEY REFERENCES accounts,
+         last_day INTEGER NOT NULL,
+         step INTEGER NOT NULL))",
+
+    R"(CREATE TABLE IF NOT EXISTS allowances (
+         user_id TEXT NOT NULL REFERENCES accounts,
+         kind TEXT NOT NULL,
+         day INTEGER NOT NULL,
+         used INTEGER NOT NULL,
+         PRIMARY KEY (user_id, kind)))",
+
+    R"(CREATE TABLE IF NOT EXISTS friends (
+         user_id TEXT NOT NULL REFERENCES accounts,
+         friend_id TEXT NOT NULL REFERENCES accounts,
+         state INTEGER NOT NULL,
+         PRIMARY KEY (user_id, friend_id)))",
+
+    R"(CREATE TABLE IF NOT EXISTS notifications (
+         id TEXT PRIMARY KEY,
+         user_id TEXT NOT NULL REFERENCES accounts,
+         code INTEGER NOT NULL,
+         subject TEXT NOT NULL,
+         content TEXT NOT NULL,
+         created_at INTEGER NOT NULL))",
+    "CREATE INDEX IF NOT EXISTS notifications_by_user ON notifications (user_id)",
+
+    R"(CREATE TABLE IF NOT EXISTS clubs (
+         id TEXT PRIMARY KEY,
+         name TEXT NOT NULL UNIQUE,
+         description TEXT NOT NULL,
+         avatar_url TEXT NOT NULL,
+         lang_tag TEXT NOT NULL,
+         is_open INTEGER NOT NULL,
+         max_count INTEGER NOT NULL,
+         min_level INTEGER NOT NULL,
+         min_hands_won INTEGER NOT NULL,
+         country INTEGER NOT NULL,
+         battle_chips_won INTEGER NOT NULL DEFAULT 0))",
+
+    R"(CREATE TABLE IF NOT EXISTS members (
+         user_id TEXT PRIMARY KEY REFERENCES accounts, -- One club, or one request to join, at a time.
+         club_id TEXT NOT NULL REFERENCES clubs ON DELETE CASCADE,
+         state INTEGER NOT NULL))",
+    "CREATE INDEX IF NOT EXISTS members_by_club ON members (club_id)",
+    "CREATE VIEW IF NOT EXISTS admitted_members AS SELECT * FROM members WHERE state < 3",
+
+    R"(CREATE TABLE IF NOT EXISTS messages (
+         id TEXT PRIMARY KEY,
+         club_id TEXT NOT NULL REFERENCES clubs ON DELETE CASCADE,
+         sender_id TEXT NOT NULL REFERENCES accounts,
+         content TEXT NOT NULL,
+         asked_chips INTEGER NOT NULL, -- Above 0 for a donation request.
+         created_at INTEGER NOT NULL))",
+    "CREATE INDEX IF NOT EXISTS messages_by_club ON messages (club_id)",
+
+    R"(CREATE TABLE IF NOT EXISTS donations (
+         message_id TEXT NOT NULL REFERENCES messages ON DELETE CASCADE,
+         donor_id TEXT NOT NULL REFERENCES accounts,
+         PRIMARY KEY (message_id, donor_id)))",
+};
+
+}  // namespace
+
+void CreateSchema(Database& database) {
+  database.Atomically([&] {
+    for (const char* statement : kSchema) database.Run(statement);
+  });
+}
+
+}  // namespace velmora::house
