@@ -4,12 +4,14 @@
 from pathlib import Path
 
 from art import brand, crests, dealers, portraits, rewards, scenery, tiles
+from kit import cards, chips, icons, trimmings
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 
 def main():
-    for family in (brand, crests, dealers, portraits, rewards, scenery, tiles):
+    illustrations = (brand, crests, dealers, portraits, rewards, scenery, tiles)
+    for family in (*illustrations, cards, chips, icons, trimmings):
         for name, text in family.pictures():
             target = ASSETS / f"{name}.svg"
             target.parent.mkdir(parents=True, exist_ok=True)

@@ -93,6 +93,16 @@ def rect(x, y, w, h, fill, corner=None, stroke=None, width=None, opacity=None):
     )
 
 
+def text(content, x, y, size, fill):
+    """Bold text, centred on x with its baseline at y."""
+    font = 'font-family="Noto Sans" font-weight="bold" text-anchor="middle"'
+    return f'<text x="{x}" y="{y}" {font} font-size="{size}" fill="{fill}">{content}</text>\n'
+
+
+def group(drawing, **attributes):
+    return _element("g", drawing, **attributes)
+
+
 def place(drawing, x=0, y=0, scale=1, turn=0):
     """Scales a drawing and turns it clockwise about its origin, then moves that to (x, y)."""
     transform = f"translate({x} {y})"

@@ -2,7 +2,8 @@
 
 import math
 
-from drawing import GOLD, IVORY, around, circle, downward, group, save, shape, star
+from art.svg import around, circle, document, group, linear, path, place
+from kit.shapes import GOLD, IVORY, star
 
 # Light, body and dark shade, and the colour of the edge spots.
 KINDS = {
@@ -17,12 +18,11 @@ KINDS = {
 def top(kind):
     light, body, dark, spot = KINDS[kind]
     return "".join([
-        downward("face", light, body),
-        circle(32, 32, 30.5, "url(#face)", stroke=dark, stroke_width=2),
-        around(32, 32, 6, shape("M25.5 3.2Q32 1.8 38.5 3.2L36.8 11.5Q32 10.5 27.2 11.5Z", spot)),
-        circle(32, 32, 18, body, stroke=dark, stroke_width=2),
-        shape(star(32, 32, 13.5, 7.5, 8), IVORY),
-        circle(32, 32, 4, dark),
+        circle(0, 0, 30.5, linear(light, body), dark, 2),
+        around(path("M-6.5-28.8Q0-30.2 6.5-28.8L4.8-20.5Q0-21.5-4.8-20.5Z", spot), 6),
+        circle(0, 0, 18, body, dark, 2),
+        path(star(0, 0, 13.5, 7.5, 8), IVORY),
+        circle(0, 0, 4, dark),
     ])
 
 
@@ -34,16 +34,16 @@ def side(kind, turn):
                               for a in (start, end))
         return f"M{x1:.1f} {y1:.1f}A31 15 0 0 0 {x2:.1f} {y2:.1f}v8A31 15 0 0 1 {x1:.1f} {y1 + 8:.1f}Z"
 
-    spots = [shape(edge(max(0, a - 12), min(180, a + 12)), spot) for a in range(30 - turn, 181, 60)]
+    spots = [path(edge(max(0, a - 12), min(180, a + 12)), spot) for a in range(30 - turn, 181, 60)]
     return "".join([
-        shape(edge(0, 180), body), *spots,
-        shape(edge(0, 180), dark, fill_opacity=0.22, stroke=dark, stroke_width=1.2),
-        group(top(kind), transform=f"translate(0 .3) scale(1 .49) rotate({turn} 32 32)"),
+        path(edge(0, 180), body), *spots,
+        path(edge(0, 180), dark, opacity=0.22), path(edge(0, 180), "none", dark, 1.2),
+        group(top(kind), transform=f"translate(32 16) scale(1 .49) rotate({turn})"),
     ])
 
 
-def draw():
+def pictures():
     for kind in KINDS:
-        save(f"chips/chip_{kind}", 64, 64, top(kind))
+        yield f"chips/chip_{kind}", document(64, 64, place(top(kind), 32, 32))
         for variant in (0, 1):
-            save(f"chips/side_{kind}_{variant}", 64, 40, side(kind, 30 * variant))
+            yield f"chips/side_{kind}_{variant}", document(64, 40, side(kind, 30 * variant))

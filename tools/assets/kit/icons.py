@@ -1,6 +1,7 @@
 """The icons: a 48-unit grid, round strokes and solid bodies, each in three tints."""
 
-from drawing import GOLD, IVORY, group, polar, polygon, save, shape, star
+from art.svg import document, group, line, path, polygon
+from kit.shapes import GOLD, IVORY, at, star
 
 TINTS = {"ivory": IVORY, "gold": GOLD, "dark": "#3A1D08"}
 
@@ -15,7 +16,7 @@ def box(x, y, w, h, r):
 
 
 def stroke(d, width=4):
-    return shape(d, "none", stroke_width=width)
+    return line(d, "currentColor", width)
 
 
 def bold(d):
@@ -24,14 +25,14 @@ def bold(d):
 
 def solid(d):
     """A filled body with softened corners; inner outlines are holes."""
-    return shape(d, "currentColor", stroke_width=2, fill_rule="evenodd")
+    return path(d, "currentColor", "currentColor", 2)
 
 
 def person(x, y=0):
     return solid(ring(x, 15 + y, 7.5) + f"M{x - 14} {41 + y}c0-9 6-13 14-13s14 4 14 13Z")
 
 
-GEAR = polygon(polar(24, 24, r, 45 * tooth + a) for tooth in range(8)
+GEAR = polygon(at(24, 24, r, 45 * tooth + a) for tooth in range(8)
                for r, a in ((14.5, -14), (20, -8), (20, 8), (14.5, 14)))
 NOTE = stroke("M18 35V11l21-4v24M18 18l21-4") + solid(ring(13, 36, 6)) + solid(ring(34, 32, 6))
 SPEAKER = solid("M5 18h8l11-9v30l-11-9H5Z")
@@ -98,7 +99,7 @@ ICONS = {
     "bell": solid("M24 6c8 0 12 6 12 13 0 9 3 12 5 15H7c2-3 5-6 5-15 0-7 4-13 12-13ZM19 40h10a5 4 0 0 1-10 0Z"),
     "cards": stroke("M14 12L5 15l9 27 10-3", 3.4) + solid(box(20, 6, 23, 31, 3) + "M31.5 12l7 9.5-7 9.5-7-9.5Z"),
     "chip": stroke(ring(24, 24, 19) + ring(24, 24, 10), 3.4) + stroke(
-        "".join(polygon([polar(24, 24, 12, a), polar(24, 24, 18, a)]) for a in range(0, 360, 60))),
+        "".join(polygon([at(24, 24, 12, a), at(24, 24, 18, a)]) for a in range(0, 360, 60))),
     "table": stroke(box(4, 14, 40, 20, 10)) + solid("".join(ring(x, y, 2.5) for x in (15, 33) for y in (6, 42))),
     "home": solid("M24 6L5 23h5v19h10V30h8v12h10V23h5Z"),
     "copy": stroke(box(16, 15, 25, 28, 4) + "M8 32V10q0-4 4-4h19"),
@@ -108,9 +109,8 @@ ICONS = {
 }
 
 
-def draw():
+def pictures():
     for tint, color in TINTS.items():
         for name, body in ICONS.items():
-            save(f"icons/{tint}/{name}", 48, 48,
-                 group(body.replace("currentColor", color), stroke=color, stroke_linecap="round",
-                       stroke_linejoin="round"))
+            drawing = group(body.replace("currentColor", color), fill_rule="evenodd")
+            yield f"icons/{tint}/{name}", document(48, 48, drawing)
