@@ -25,6 +25,8 @@ struct Player {
   bool IsSeated() const { return seat != kNoSeat; }
   bool IsDealtIn() const { return state > PlayerState::SITTING; }
 
+  void GetUp() { *this = {id, name, avatarUrl, username, isVip, isHouse}; }
+
   PlayerData ToData() const { return {{id, name, avatarUrl, username, isVip, state}, {seat, chips, seen, giftId}}; }
 };
 

@@ -10,6 +10,8 @@ constexpr Duration kReady = 5s;
 constexpr Duration kTurn = 20s;
 constexpr Duration kSideShowAnswer = 10s;
 constexpr Duration kModeChoice = 10s;
+/// For a player whose connection has dropped.
+constexpr Duration kSeatKept = 60s;
 
 /// Boots or blinds fly, cards are dealt, seats take their playing look.
 constexpr Duration ThreeCardDeal(int players) { return 3520ms + players * 100ms; }
@@ -20,6 +22,8 @@ constexpr Duration Payout(int pots, bool showdown) { return 2700ms + pots * 500m
 
 /// The two players of a side show look at each other's cards for four seconds.
 constexpr Duration kSideShowCards = 4200ms;
+/// The slot machine's reels roll and settle.
+constexpr Duration kSlotSpin = 4200ms;
 /// Lets one thing be noticed before the next happens.
 constexpr Duration kBeat = 800ms;
 

@@ -133,7 +133,7 @@ void HousePlayer::OnHandOver(const std::vector<PotWinnerData>& pots) {
   const Duration oncePaid = timing::Payout(0, false);
   if (pots.front().winners_list.contains(self_.id)) {
     smallTalk_ = clock_.After(oncePaid, [this] { Celebrate(); });
-  } else if (self_.IsDealtIn() && self_.state != PlayerState::PACKED && random_.Chance(15)) {
+  } else if (IsInHand() && random_.Chance(15)) {
     smallTalk_ = clock_.After(oncePaid, [this] { Say(random_.Pick(kLosingLines)); });
   }
 }

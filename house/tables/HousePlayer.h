@@ -18,6 +18,9 @@ class HousePlayer {
 
   HousePlayer(const Player& self, const Room& room, TableType game, Clock& clock, Random& random, Send send);
 
+  const Player& Self() const { return self_; }
+  bool IsInHand() const { return self_.IsDealtIn() && self_.state != PlayerState::PACKED; }
+
   /// Answers later, never from within this call.
   void Hear(const Message& message);
 
