@@ -15,6 +15,7 @@ constexpr Duration kRetry = 1500ms;
 
 int Company::Wanted() const {
   const int persons = static_cast<int>(room_.Players().size() - players_.size());
+  if (persons == 0) return 0;
   return std::clamp(table_.Info().max_players - persons - 1, 0, kMostHousePlayers);
 }
 

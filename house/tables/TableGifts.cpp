@@ -9,7 +9,11 @@ const Gift& GiftCatalogue() {
   static const Gift catalogue{{
       {{{0, "Chai", 100}, {1, "Coffee", 150}, {2, "Coconut", 200}, {3, "Cocktail", 400}, {4, "Champagne", 1'000}}},
       {{{5, "Tomato", 100}, {6, "Egg", 100}, {7, "Chilli", 200}, {8, "Ice cream", 300}, {9, "Cake", 500}}},
-      {{{10, "Rose", 250}, {11, "Teddy bear", 750}, {12, "Trophy", 2'000}, {13, "Diamond", 5'000}, {14, "Crown", 10'000}}},
+      {{{10, "Rose", 250},
+        {11, "Teddy bear", 750},
+        {12, "Trophy", 2'000},
+        {13, "Diamond", 5'000},
+        {14, "Crown", 10'000}}},
   }};
   return catalogue;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/table/TableInfoModel.h"
 #include "common/table/TableProcedures.h"
 #include "house/Services.h"
 #include "house/tables/MiniGames.h"
