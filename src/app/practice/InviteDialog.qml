@@ -9,7 +9,8 @@ GamePopup {
     model: view.panel
     title: Words.get("PRACTICE", "inviteTitle")
     panelHeight: 440
-    closable: false
+    closeName: "practiceCloseBtn"
+    onCloseClicked: view.OnCancelClick()
 
     Item {
         PanelBox {

@@ -10,7 +10,8 @@ GamePopup {
     title: Words.get("PRACTICE", "signInTitle")
     panelWidth: 720
     panelHeight: 420
-    closable: false
+    closeName: "practiceCloseBtn"
+    onCloseClicked: view.OnCancelClick()
 
     Item {
         GameLabel {

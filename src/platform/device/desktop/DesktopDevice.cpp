@@ -55,17 +55,4 @@ DesktopDevice::DesktopDevice(Component& owner, const std::string& profileDir, li
 
 DesktopDevice::~DesktopDevice() = default;
 
-bool DesktopDevice::CancelDialog() {
-  if (advert.panel.IsVisible()) {
-    advert.OnCloseClick();
-  } else if (invite.panel.IsVisible()) {
-    invite.OnCancelClick();
-  } else if (signIn.panel.IsVisible()) {
-    signIn.OnCancelClick();
-  } else {
-    return false;
-  }
-  return true;
-}
-
 }  // namespace velmora

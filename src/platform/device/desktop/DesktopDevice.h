@@ -27,9 +27,6 @@ class DesktopDevice : public View {
                 Promise<std::string> launchConfigUrl, DesktopEdges edges = DesktopEdges::OfThisMachine());
   ~DesktopDevice() override;
 
-  /// For the back key, which belongs to an open dialog before it belongs to the game. False if none is open.
-  bool CancelDialog();
-
  private:
   struct Services;
   std::unique_ptr<Services> services_;
