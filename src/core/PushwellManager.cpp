@@ -1,6 +1,5 @@
 #include "core/PushwellManager.h"
 
-#include "common/LoginType.h"
 #include "core/config/RemoteConfig.h"
 #include "platform/device/Device.h"
 

@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "platform/device/PushService.h"
+#include "common/LoginType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Singleton.h"
 
 namespace velmora {
-
-enum class LoginType;
 
 /// Registers the device for push notifications and tags it with whoever is signed in. Notifications are only logged.
 class PushwellManager : public Component, public Singleton<PushwellManager> {

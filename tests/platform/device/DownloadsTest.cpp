@@ -62,7 +62,8 @@ TEST_F(DownloadsTest, OnlyWebAddressesAreFetched) {
 }
 
 TEST_F(DownloadsTest, ABadAnswerIsAnErrorAndOnlyA404IsFinal) {
-  const auto failure = AllOf(Field(&Picture::source, ""), Field(&Picture::error, Ne("")), Field(&Picture::notFound, false));
+  const auto failure =
+      AllOf(Field(&Picture::source, ""), Field(&Picture::error, Ne("")), Field(&Picture::notFound, false));
   EXPECT_THAT(Download(), failure) << "no answer";
   for (const std::string& body : {
            std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)"),
