@@ -10,6 +10,7 @@
 #include "house/matches/Matches.h"
 #include "house/rules/Random.h"
 #include "house/server/Connections.h"
+#include "house/server/Operations.h"
 #include "house/server/Procedures.h"
 #include "house/social/Notifications.h"
 #include "house/storage/Database.h"
@@ -33,6 +34,8 @@ struct Services {
   HouseAccounts houseAccounts{database, accounts, ledger, random};
   Connections connections;
   Notifications notifications{database, clock, connections};
+  Operations httpOperations;
+  Operations socketOperations;
   Procedures procedures;
   Matches matches{connections};
 };

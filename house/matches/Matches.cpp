@@ -1,8 +1,9 @@
 #include "house/matches/Matches.h"
 
 #include "house/Refusal.h"
-#include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
+#include "platform/link/Frames.h"
+#include "platform/link/SocketRecords.h"
 
 namespace velmora::house {
 
@@ -13,12 +14,7 @@ Matches::Matches(Connections& connections)
 void Matches::Send(const std::string& matchId, const std::string& userId, int opcode, const std::string& body) const {
   Connections::Line* line = connections_.Find(userId);
   if (!line) return;
-  line->Push(Json::Object()
-                 .Add("event", "match.state")
-                 .Add("match_id", matchId)
-                 .Add("opcode", opcode)
-                 .Add("body", body)
-                 .Dump());
+  line->Push(link::EventFrame(link::MatchState{matchId, opcode, body}));
 }
 
 Match* Matches::Find(const std::string& matchId) const {

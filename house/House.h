@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "house/Services.h"
+#include "house/accounts/Profiles.h"
+#include "house/accounts/Sessions.h"
+#include "house/server/Configuration.h"
+#include "house/server/HttpApi.h"
+
+namespace velmora::house {
+
+class Listener;
+
+struct Options {
+  /// Without one, the data lives in memory.
+  std::string dataDir;
+  /// Without one, the house opens no port and is reached through `api` and a `SocketSession` alone.
+  std::string listen = "127.0.0.1";
+  /// 0 picks a free one.
+  uint16_t port = 0;
+  /// Makes the deals repeatable.
+  std::optional<uint64_t> seed;
+};
+
+/// The practice server, put together. Each part registers the operations and procedures that it answers.
+class House : public Services {
+ public:
+  /// Throws if it cannot use the folder or the port.
+  House(Clock& time, const Options& options);
+  ~House();
+
+  /// Only for a house that listens.
+  std::string LaunchConfigUrl() const;
+
+  Configuration configuration{settings};
+  Sessions sessions{*this};
+  HttpApi api{*this, configuration, sessions};
+  Profiles profiles{*this};
+
+ private:
+  /// Last, so that the games are still there to hear of the dropped connections.
+  std::unique_ptr<Listener> listener_;
+};
+
+}  // namespace velmora::house

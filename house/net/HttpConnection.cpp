@@ -1,0 +1,73 @@
+#include "house/net/HttpConnection.h"
+
+#include "house/server/Bounds.h"
+#include "platform/link/SocketRecords.h"
+
+namespace velmora::house {
+namespace {
+
+/// Longer than clients keep an unused connection, so that they are the ones to close it.
+constexpr Duration kIdleLimit = 5min;
+
+}  // namespace
+
+HttpConnection::HttpConnection(QTcpSocket* socket, HttpApi& api, QWebSocketServer& upgrades, Clock& clock,
+                               QObject* parent)
+    : QObject(parent), socket_(socket), api_(api), upgrades_(upgrades), clock_(clock) {
+  socket->setParent(this);
+  socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  socket->setReadBufferSize(kMaxHeadBytes + kMaxMessageBytes);
+  connect(socket, &QTcpSocket::readyRead, this, &HttpConnection::OnBytes);
+  connect(socket, &QTcpSocket::bytesWritten, this, &HttpConnection::OnBytes);
+  connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+  RestartIdle();
+}
+
+void HttpConnection::OnBytes() {
+  try {
+    // A client that does not read its replies gets no further ones.
+    while (socket_->state() == QTcpSocket::ConnectedState && socket_->bytesToWrite() == 0 && ServeNext()) RestartIdle();
+  } catch (const Refusal& refusal) {
+    // There is no telling where the next request would begin.
+    Write(HttpResponse::Of(refusal));
+    socket_->disconnectFromHost();
+  }
+}
+
+bool HttpConnection::ServeNext() {
+  // Peeked, because an upgrade must find its request still unread.
+  auto head = ParseHttpHead(socket_->peek(kMaxHeadBytes).toStdString());
+  if (!head || socket_->bytesAvailable() < head->size + head->bodySize) return false;
+  HttpRequest& request = head->request;
+  if (request.path == link::kSocketPath && EqualsIgnoringCase(request.Header("Upgrade"), "websocket")) {
+    Upgrade();
+    return false;
+  }
+
+  socket_->skip(head->size);
+  request.body = socket_->read(head->bodySize).toStdString();
+  request.isLoopback = socket_->peerAddress().isLoopback();
+  Write(api_.Handle(request));
+  if (EqualsIgnoringCase(request.Header("Connection"), "close")) socket_->disconnectFromHost();
+  return true;
+}
+
+void HttpConnection::Upgrade() {
+  idle_.Reset();
+  socket_->disconnect(this);
+  socket_->setParent(&upgrades_);
+  // The socket layer wants a whole frame in the buffer, and bounds its size itself.
+  socket_->setReadBufferSize(0);
+  upgrades_.handleConnection(socket_);
+  deleteLater();
+}
+
+void HttpConnection::Write(const HttpResponse& response) {
+  socket_->write(QByteArray::fromStdString(response.Bytes()));
+}
+
+void HttpConnection::RestartIdle() {
+  idle_ = clock_.After(kIdleLimit, [this] { socket_->abort(); });
+}
+
+}  // namespace velmora::house

@@ -1,0 +1,40 @@
+#include "house/net/Listener.h"
+
+#include <QNetworkProxy>
+
+#include <fmt/core.h>
+
+#include "house/net/HttpConnection.h"
+#include "house/net/SocketConnection.h"
+#include "platform/link/Endpoint.h"
+
+namespace velmora::house {
+
+Listener::Listener(const std::string& address, uint16_t port, HttpApi& api, Services& services,
+                   const Sessions& sessions) {
+  QObject::connect(&server_, &QTcpServer::newConnection, [this, &api, &services] {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+      new HttpConnection(socket, api, upgrades_, services.clock, &connections_);
+    }
+  });
+  QObject::connect(&upgrades_, &QWebSocketServer::newConnection, [this, &services, &sessions] {
+    while (QWebSocket* socket = upgrades_.nextPendingConnection()) {
+      new SocketConnection(socket, services, sessions, &connections_);
+    }
+  });
+
+  server_.setProxy(QNetworkProxy::NoProxy);
+  if (!server_.listen(QHostAddress(QString::fromStdString(address)), port)) {
+    throw std::runtime_error(
+        fmt::format("Cannot listen on {} port {}: {}.", address, port, server_.errorString().toStdString()));
+  }
+}
+
+std::string Listener::Url(std::string_view path) const {
+  QHostAddress address = server_.serverAddress();
+  if (address == QHostAddress::AnyIPv4) address = QHostAddress::LocalHost;
+  if (address == QHostAddress::AnyIPv6) address = QHostAddress::LocalHostIPv6;
+  return link::Endpoint{.host = address.toString().toStdString(), .port = server_.serverPort()}.HttpUrl(path);
+}
+
+}  // namespace velmora::house

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "house/accounts/Sessions.h"
+
+namespace velmora::house {
+
+/// One client's socket, as frames in and frames out.
+class SocketSession final : public Connections::Line {
+ public:
+  static constexpr Duration kSilenceLimit = 10s;
+
+  /// Neither may call back into the session, or destroy it, before it returns.
+  struct Wire {
+    std::function<void(const std::string& frame)> send;
+    std::function<void()> close;
+  };
+
+  SocketSession(Services& services, const Sessions& sessions, Wire wire);
+  ~SocketSession() override;
+
+  /// Never throws.
+  void Receive(std::string_view frame);
+
+  void Push(const std::string& frame) override;
+  const std::string& Token() const override { return token_; }
+  void Close() override;
+
+ private:
+  void Reply(int64_t id, const std::string& operation, const Json& request);
+  Json Answer(const std::string& operation, const Json& request);
+  void Greet(const std::string& token);
+  /// Makes this the account's line, unless another device has it.
+  bool ClaimLine();
+  void ReleaseLine();
+  void RestartSilence();
+
+  Services& services_;
+  const Sessions& sessions_;
+  Wire wire_;
+  std::string userId_;
+  std::string token_;
+  bool isClosed_ = false;
+  /// What is pushed while a request is being answered, to follow the reply.
+  std::optional<std::vector<std::string>> heldBack_;
+  Subscription silence_;
+};
+
+}  // namespace velmora::house
