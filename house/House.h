@@ -9,6 +9,7 @@
 #include "house/accounts/Sessions.h"
 #include "house/server/Configuration.h"
 #include "house/server/HttpApi.h"
+#include "house/tables/Tables.h"
 
 namespace velmora::house {
 
@@ -39,6 +40,7 @@ class House : public Services {
   Sessions sessions{*this};
   HttpApi api{*this, configuration, sessions};
   Profiles profiles{*this};
+  Tables tables{*this};
 
  private:
   /// Last, so that the games are still there to hear of the dropped connections.
