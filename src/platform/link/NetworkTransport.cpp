@@ -12,6 +12,8 @@ namespace velmora::link {
 namespace {
 
 constexpr int kMaxRedirects = 5;
+/// How far Qt may read beyond what has been counted against the size bound.
+constexpr qint64 kReadAheadBytes = 256 << 10;
 
 QNetworkRequest Prepare(const HttpRequest& request) {
   // Addresses also come from other players, as their pictures, and Qt would just as well open a local file.
@@ -58,27 +60,28 @@ Task<HttpReply> NetworkTransport::Fetch(HttpRequest request) {
                                                             QByteArray::fromStdString(request.body));
   const auto abandon = qScopeGuard([&reply] {
     if (!reply) return;
-    reply->disconnect();
-    reply->abort();
+    if (reply->error() == QNetworkReply::NoError) reply->abort();
     reply->deleteLater();
   });
+  reply->setReadBufferSize(kReadAheadBytes);
 
-  // The body gathers in Qt's buffer, which takes one byte more than is allowed and then stops reading.
-  const auto limit = static_cast<qint64>(request.maxReplyBytes);
-  reply->setReadBufferSize(limit + 1);
-  const auto isTooLarge = [&] { return reply->bytesAvailable() > limit; };
-
+  std::string body;
   const Promise<> over;
-  QObject::connect(reply, &QNetworkReply::finished, reply, [over] { over.Resolve(); });
-  QObject::connect(reply, &QNetworkReply::readyRead, reply, [over, isTooLarge] {
-    if (isTooLarge()) over.Resolve();
-  });
+  const auto read = [&] {
+    if (!reply) return;
+    body += reply->readAll().toStdString();
+    if (body.size() > request.maxReplyBytes || reply->isFinished()) over.Resolve();
+  };
+  // Dies before `abandon` does, so the abort's own signals reach nobody.
+  const QObject receiver;
+  // Queued, so that the task does not go on, and abort the reply, in the middle of Qt's own reading.
+  QObject::connect(reply, &QNetworkReply::readyRead, &receiver, read, Qt::QueuedConnection);
+  QObject::connect(reply, &QNetworkReply::finished, &receiver, read, Qt::QueuedConnection);
   co_await over.Result();
 
-  if (isTooLarge()) throw TransportError("The reply is too large.");
+  if (body.size() > request.maxReplyBytes) throw TransportError("The reply is too large.");
   if (BrokeOff(*reply)) throw TransportError(reply->errorString().toStdString());
-  co_return HttpReply{.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                      .body = reply->readAll().toStdString()};
+  co_return HttpReply{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), std::move(body)};
 }
 
 std::unique_ptr<Connection> NetworkTransport::Open(const std::string& url) {
