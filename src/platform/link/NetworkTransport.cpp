@@ -58,11 +58,8 @@ Task<HttpReply> NetworkTransport::Fetch(HttpRequest request) {
       request.method == "GET" ? manager_->get(prepared)
                               : manager_->sendCustomRequest(prepared, QByteArray::fromStdString(request.method),
                                                             QByteArray::fromStdString(request.body));
-  const auto abandon = qScopeGuard([&reply] {
-    if (!reply) return;
-    if (reply->error() == QNetworkReply::NoError) reply->abort();
-    reply->deleteLater();
-  });
+  // Deleting a reply also aborts it. It may have gone with the transport already.
+  const auto abandon = qScopeGuard([&reply] { delete reply; });
   reply->setReadBufferSize(kReadAheadBytes);
 
   std::string body;
@@ -72,9 +69,8 @@ Task<HttpReply> NetworkTransport::Fetch(HttpRequest request) {
     body += reply->readAll().toStdString();
     if (body.size() > request.maxReplyBytes || reply->isFinished()) over.Resolve();
   };
-  // Dies before `abandon` does, so the abort's own signals reach nobody.
   const QObject receiver;
-  // Queued, so that the task does not go on, and abort the reply, in the middle of Qt's own reading.
+  // Queued, so that the task does not go on, and delete the reply, in the middle of Qt's own reading.
   QObject::connect(reply, &QNetworkReply::readyRead, &receiver, read, Qt::QueuedConnection);
   QObject::connect(reply, &QNetworkReply::finished, &receiver, read, Qt::QueuedConnection);
   co_await over.Result();

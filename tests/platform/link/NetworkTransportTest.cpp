@@ -1,5 +1,3 @@
-#include "platform/link/NetworkTransport.h"
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -14,6 +12,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "platform/link/NetworkTransport.h"
 #include "support/Started.h"
 
 namespace velmora::link {
