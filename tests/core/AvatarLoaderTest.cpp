@@ -33,7 +33,8 @@ struct AvatarLoaderTest : Test, CoreRig {
 
 TEST_F(AvatarLoaderTest, OnlyAnExactNameIsABuiltInAvatar) {
   EXPECT_EQ(Shown("avatar_4"), "qrc:/assets/DefaultAvatars/avatar_4.svg");
-  for (const char* url : {"", "avatar_99", "avatar_4/../../art/logo", "file:///etc/avatar_4", "qrc:/assets/art/logo.svg"}) {
+  for (const char* url :
+       {"", "avatar_99", "avatar_4/../../art/logo", "file:///etc/avatar_4", "qrc:/assets/art/logo.svg"}) {
     EXPECT_EQ(Shown(url), kDefault) << url;
   }
   EXPECT_THAT(server.httpRequests, IsEmpty());

@@ -77,7 +77,8 @@ TEST_F(MatchChannelTest, ForgettingOneTableKeepsTheOthersMessages) {
 }
 
 TEST_F(MatchChannelTest, AJoinTakesQueueOneAtOnceAndWaitsForTheSnapshot) {
-  const auto adopting = channel.OnMatchJoinSuccess.Subscribe([&](const auto& args) { game.AdoptJoinedMatch(args.match); });
+  const auto adopting =
+      channel.OnMatchJoinSuccess.Subscribe([&](const auto& args) { game.AdoptJoinedMatch(args.match); });
   game.currentMatchId = "m1";
   game.doProcessMatchState = true;
   channel.JoinMatch("m2", false);

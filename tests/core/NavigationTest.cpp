@@ -92,7 +92,8 @@ TEST_F(PanelStackTest, OnlyTheLastStepOfARewindIsAnimated) {
 }
 
 TEST_F(PanelStackTest, ALoadEmptiesTheStackAndNamesTheSceneThatWon) {
-  for (const char* name : {"Menu", "Game"}) engine.Scenes().Register(name, [] { return std::make_unique<Component>(); });
+  for (const char* name : {"Menu", "Game"})
+    engine.Scenes().Register(name, [] { return std::make_unique<Component>(); });
   Heard loads(scenes.OnLoadSceneSuccess);
   scenes.OpenPanel(a);
   scenes.LoadScene("Game");

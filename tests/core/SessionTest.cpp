@@ -23,7 +23,8 @@ TEST_F(SessionTest, ConnectingEndsInOneStatusAndSignsOutWhereTheServerRefuses) {
     bool signedIn;
   } cases[] = {
       {"good", [&] { stream.Reply(R"({"tp_users":3})"); }, "success", true, true},
-      {"second device", [&] { stream.Reply(R"({"session_already_connected":true})"); }, "already connected", false, false},
+      {"second device", [&] { stream.Reply(R"({"session_already_connected":true})"); }, "already connected", false,
+       false},
       {"refused", [&] { stream.Fail("no"); }, "failed", false, false},
       {"never answered", [&] { stream.Hold(); }, "failed", false, false},
       {"dropped", [&] { stream.Break(); }, "failed", false, false},
@@ -96,7 +97,9 @@ TEST_F(SessionTest, QuittingReportsThePlayTimeBeforeTheSocketCloses) {
 TEST_F(SessionTest, OnlyReadableMessagesOfTheOwnClubJoinItsChat) {
   struct Chat : ClubChatList {
     std::string ChatChannelId() const override { return "ours"; }
-    void AppendChatMessage(const ClubChatMessageData& data) override { lines.push_back(data.messageId + data.message.msg); }
+    void AppendChatMessage(const ClubChatMessageData& data) override {
+      lines.push_back(data.messageId + data.message.msg);
+    }
     std::vector<std::string> lines;
   } chat;
   session.clubChatList = &chat;
@@ -147,7 +150,8 @@ TEST_F(SessionTest, AProfileIsWrittenWholeWithItsNameCutBetweenCharacters) {
 TEST_F(SessionTest, AnUnusableAccountIsAFailedFetchAndLeavesTheUserAlone) {
   SignIn();
   Heard failures(session.OnMyProfileFetchFailure);
-  const auto storing = session.OnMyProfileFetchSuccess.Subscribe([&](const auto& args) { game.SetUserDetails(args.self); });
+  const auto storing =
+      session.OnMyProfileFetchSuccess.Subscribe([&](const auto& args) { game.SetUserDetails(args.self); });
   const auto fetch = [&](const char* reply) {
     server.On("account.get").Reply(reply);
     session.FetchUserProfile(false);

@@ -48,14 +48,15 @@ Item {
         }
 
         PanelBox {
-            id: card
-
             readonly property int padding: 32
+            // Keeps the text clear of the corner flourishes.
+            readonly property int sidePadding: ornate ? 76 : padding
 
             anchors.horizontalCenter: parent.horizontalCenter
             y: root.opaque ? 380 : (parent.height - height) / 2
-            width: content.width + 2 * padding
+            width: content.width + 2 * sidePadding
             height: content.height + 2 * padding
+            ornate: root.opaque
 
             Column {
                 id: content
