@@ -22,11 +22,17 @@ Item {
     readonly property bool modelMoves: model?.moving !== undefined
     property real entrance: 1
 
+    // On screen, and not on its way out.
+    readonly property bool open: visible && !model?.leaving
+
     signal closeClicked
 
     anchors.fill: parent
     visible: !model || model.visible
 
+    onOpenChanged: OpenPopups.track(root, open)
+    Component.onCompleted: OpenPopups.track(root, open)
+    Component.onDestruction: OpenPopups.track(root, false)
     onVisibleChanged: {
         if (visible && !modelMoves)
             entering.restart()

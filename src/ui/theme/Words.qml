@@ -6,6 +6,6 @@ QtObject {
     function get(container, key) {
         // Reading the language makes the calling binding follow a change of it.
         void localization.language // qmllint disable unqualified
-        return key ? localization.GetLocalizedValue(container, key) : "" // qmllint disable unqualified
+        return key ? localization.LookUp(container, key) : "" // qmllint disable unqualified
     }
 }

@@ -1,0 +1,71 @@
+#include "app/GameWindow.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlContext>
+
+#include "app/Managers.h"
+#include "ui/theme/Fonts.h"
+
+namespace velmora {
+
+GameWindow::GameWindow(Managers& managers, QSize size) {
+  setTitle("Velmora");
+  setIcon(QIcon(":/assets/art/app_icon.svg"));
+  setMinimumSize({320, 180});
+  resize(size);
+  contentItem()->setSize(size);
+  InstallFontFallbacks();
+
+  qml_.addImportPath("qrc:/qt/qml");
+  qml_.rootContext()->setContextProperty("localization", &managers.localization);
+  main_ = Create("Main", {{"managers", QVariant::fromValue(&managers)}}, *contentItem());
+
+  SceneDirector& scenes = Engine::Instance().Scenes();
+  sceneLoaded_ = scenes.OnSceneLoaded.Subscribe([this](const std::string&) { ShowScene(); });
+  sceneUnloading_ = scenes.OnSceneUnloading.Subscribe([this] { scene_.reset(); });
+  connect(this, &QWindow::windowStateChanged,
+          [](Qt::WindowState state) { Engine::Instance().SetPaused(state == Qt::WindowMinimized); });
+}
+
+GameWindow::~GameWindow() { disconnect(this, &QWindow::windowStateChanged, nullptr, nullptr); }
+
+bool GameWindow::event(QEvent* event) {
+  if (event->type() == QEvent::Close) {
+    // The window stays until the server has been told goodbye.
+    event->ignore();
+    Engine::Instance().Quit();
+    return true;
+  }
+  if (const auto* key = dynamic_cast<QKeyEvent*>(event); key && key->key() == Qt::Key_Escape) {
+    if (key->type() == QEvent::KeyPress && !key->isAutoRepeat()) QMetaObject::invokeMethod(main_.get(), "goBack");
+    return true;
+  }
+  return QQuickWindow::event(event);
+}
+
+void GameWindow::ShowScene() {
+  Component* scene = Engine::Instance().Scenes().ActiveScene();
+  const QString file = QString(scene->metaObject()->className()).section("::", -1);
+  scene_ = Create(file, {{"scene", QVariant::fromValue(scene)}}, *main_->property("sceneLayer").value<QQuickItem*>());
+}
+
+std::unique_ptr<QQuickItem> GameWindow::Create(const QString& file, QVariantMap properties, QQuickItem& parent) {
+  const QUrl url("qrc:/qt/qml/Velmora/App/" + file + ".qml");
+  QQmlComponent& component = components_.try_emplace(file, &qml_, url).first->second;
+  properties["parent"] = QVariant::fromValue(&parent);
+  auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
+  if (!item) qFatal("%s", qPrintable(component.errorString()));
+  return std::unique_ptr<QQuickItem>(item);
+}
+
+void ChooseRenderer() {
+  const bool hasGraphicsCard = !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
+  const bool hasDisplay = QGuiApplication::platformName() != "offscreen";
+  if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && !(hasGraphicsCard && hasDisplay)) {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  }
+}
+
+}  // namespace velmora

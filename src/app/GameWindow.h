@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <map>
+#include <memory>
+
+#include "platform/engine/Subscription.h"
+
+namespace velmora {
+
+class Managers;
+
+/// Shows Main.qml, and in it the active scene through the QML file named after the scene's class. It also tells the
+/// engine what the desktop does to the window: minimising is a pause, closing a quit.
+class GameWindow : public QQuickWindow {
+  Q_OBJECT
+
+ public:
+  GameWindow(Managers& managers, QSize size);
+  ~GameWindow() override;
+
+ private:
+  bool event(QEvent* event) override;
+  void ShowScene();
+  std::unique_ptr<QQuickItem> Create(const QString& file, QVariantMap properties, QQuickItem& parent);
+
+  QQmlEngine qml_;
+  /// Kept, so that a scene is compiled only on its first visit.
+  std::map<QString, QQmlComponent> components_;
+  std::unique_ptr<QQuickItem> main_;
+  std::unique_ptr<QQuickItem> scene_;
+  Subscription sceneLoaded_;
+  Subscription sceneUnloading_;
+};
+
+/// Draws in software where there is no graphics card, which is several times faster than emulating one. Call it
+/// before the first window is made.
+void ChooseRenderer();
+
+}  // namespace velmora

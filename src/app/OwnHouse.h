@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProcess>
+
+#include <string>
+
+#include "platform/engine/Promise.h"
+
+namespace velmora {
+
+/// The practice server as a child process, on a free loopback port. It ends with the game, also when that is killed.
+class OwnHouse {
+ public:
+  /// Settles `launchConfigUrl` when the house is ready, or has failed to start.
+  OwnHouse(const std::string& dataDir, Promise<std::string> launchConfigUrl);
+  ~OwnHouse();
+
+ private:
+  void Fail();
+
+  Promise<std::string> launchConfigUrl_;
+  QProcess process_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+#include "support/Journey.h"
+
+#include "core/state/CustomGameManager.h"
+
+namespace velmora {
+
+Journey::Journey() {
+  time.isNetworkBusy = [this] { return line.IsBusy(); };
+}
+
+void Journey::TearDown() {
+  GameTest::TearDown();
+  for (const std::string& entry : log) EXPECT_THAT(entry, testing::Not(testing::HasSubstr("Unhandled error")));
+}
+
+void Journey::StartAsGuest(const std::string& name) {
+  Launch();
+  player.Tap("GuestLoginBtnClick");
+  player.Type(name);
+  player.Tap("OnSubmit");
+  Arrive("Menu");
+}
+
+std::string Journey::MyUserId() { return CustomGameManager::Instance().UserId(); }
+
+}  // namespace velmora

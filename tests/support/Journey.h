@@ -1,0 +1,26 @@
+#pragma once
+
+#include "house/House.h"
+#include "support/GameTest.h"
+#include "tools/simulation/FaultyLine.h"
+
+namespace velmora {
+
+/// The application against a real house on loopback, over a line that the test can break. An error that nobody
+/// handled, on either side, fails the test.
+class Journey : public GameTest {
+ protected:
+  Journey();
+
+  void TearDown() override;
+
+  void Launch() { GameTest::Launch(line, house.LaunchConfigUrl()); }
+  /// From a first launch to the Menu.
+  void StartAsGuest(const std::string& name = "Asha");
+  static std::string MyUserId();
+
+  house::House house{time.clock, {.seed = 1}};
+  FaultyLine line{time.clock};
+};
+
+}  // namespace velmora
