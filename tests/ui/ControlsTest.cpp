@@ -68,7 +68,7 @@ class ControlsTest : public testing::Test {
 };
 
 TEST_F(ControlsTest, EveryControlLoadsWithoutAWarning) {
-  const QStringList needMore = {"Theme", "Words", "FlightAnchors", "LocalizedText", "ScrollIndicator"};
+  const QStringList needMore = {"Theme", "Words", "OpenPopups", "FlightAnchors", "LocalizedText", "ScrollIndicator"};
   QByteArray all;
   for (QDirIterator files(":/qt/qml/Velmora/Ui", {"*.qml"}); files.hasNext();) {
     const QString name = files.nextFileInfo().baseName();
@@ -94,7 +94,7 @@ TEST_F(ControlsTest, AModelsTextWinsWhileItHasOneAndStaysPlain) {
 TEST_F(ControlsTest, WordsFollowTheLanguageAndAPopupGivesItsFieldTheFocus) {
   auto* localization = new QQmlPropertyMap(&qml);
   localization->insert("language", "en");
-  localization->insert("GetLocalizedValue", QVariant::fromValue(qml.evaluate("var word = 'Name'; (() => word)")));
+  localization->insert("LookUp", QVariant::fromValue(qml.evaluate("var word = 'Name'; (() => word)")));
   qml.rootContext()->setContextProperty("localization", localization);
   Load("GamePopup { id: it; model: popup; InputfieldFocused { autoFocus: true; placeholder: Words.get('a', 'b') } }");
   popup.Show();

@@ -56,7 +56,7 @@ Item {
         model: root.view.enterNamePanel
         title: Words.get("LOGIN", "NAME.TITLE")
         panelWidth: 640
-        panelHeight: 340
+        panelHeight: 316
         closable: false
 
         Column {
