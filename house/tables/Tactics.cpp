@@ -11,6 +11,9 @@ namespace {
 
 double Share(int64_t part, int64_t rest) { return static_cast<double>(part) / static_cast<double>(part + rest); }
 
+/// Shoving a deep stack at a small pot would only chase everybody out of the hand.
+bool PotIsWorthAllIn(const Situation& now) { return now.chips < 3 * now.pot; }
+
 /// A raise of up to `wanted`, in whole tens so that it looks chosen by a person.
 int64_t RaiseBetween(int64_t low, int64_t wanted, int64_t high, Random& random) {
   return std::clamp(random.Between(low, std::max(low, wanted)) / 10 * 10, low, high);
@@ -68,7 +71,7 @@ ThreeCardPlan PlanThreeCardTurn(const Situation& now, const ThreeCardOptions& op
   if (!options.canBet) return play(ALLIN, now.chips);
   if (options.canShow && random.Chance(25 + 15 * now.turnsPlayed)) return play(SHOW, options.bet);
   if (options.canSideShow && random.Chance(strength < 0.9 ? 40 : 10)) return {Step::SideShow};
-  if (options.canAllIn && strength > 0.9 && random.Chance(10)) return play(ALLIN, now.chips);
+  if (options.canAllIn && strength > 0.9 && PotIsWorthAllIn(now) && random.Chance(25)) return play(ALLIN, now.chips);
   return mayRaise && strength > 0.7 && random.Chance(35) ? raise() : play(CHAAL, options.bet);
 }
 
@@ -78,7 +81,7 @@ PokerTurnPlayedModel PlanPokerTurn(const Situation& now, const PokerPlayerTurnIn
   using enum PokerTurnActions;
   const double strength = *now.strength;
   const double pressure = Share(std::min(options.call_bet, now.chips), now.chips);
-  if (options.can_allin && strength > 0.88 && random.Chance(8)) return {now.chips, ALLIN};
+  if (options.can_allin && strength > 0.85 && PotIsWorthAllIn(now) && random.Chance(25)) return {now.chips, ALLIN};
 
   const int raiseChance = strength > 0.75 ? 50 : strength > 0.5 ? 20 : options.can_check ? 8 : 0;
   if (options.can_raise && pressure < 0.15 && random.Chance(raiseChance)) {
