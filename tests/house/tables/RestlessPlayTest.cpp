@@ -93,7 +93,7 @@ class RestlessPlayTest : public TableFixture, public testing::WithParamInterface
     Guest& guest = guests[i];
     ClientView& view = views_[i];
     const int whim = whim_.Below(120);
-    const std::string anybody = std::next(view.players.begin(), whim_.Below(view.players.size()))->first;
+    const std::string anybody = whim_.Pick(services.matches.Find(guest.table)->Present());
     if (view.Me().player_game_data.seat_no == -1) {
       guest.Sit(whim_.Below(info_.max_players), whim_.Between(info_.buy_in_min, info_.buy_in_auto), whim < 60);
     } else if (view.IsMyTurn() && whim < 100) {
