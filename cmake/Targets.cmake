@@ -31,6 +31,9 @@ function(velmora_qml_module target folder uri)
   qt_add_qml_module(${target}
     URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${path}
     NO_PLUGIN NO_GENERATE_QMLTYPES NO_LINT NO_IMPORT_SCAN ${interpret} QML_FILES ${files})
+  # The module's qmldir names a list of C++ types, which qmllint wants to find even though it is empty.
+  file(CONFIGURE OUTPUT ${QT_QML_OUTPUT_DIRECTORY}/${path}/${target}.qmltypes
+    CONTENT "import QtQuick.tooling 1.2\nModule {}\n")
 endfunction()
 
 # velmora_library(<name> <folder> [QML <uri>] USES <target>...): everything below the folder but a main.cpp.
