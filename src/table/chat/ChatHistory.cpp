@@ -1,0 +1,33 @@
+#include "table/chat/ChatHistory.h"
+
+#include "platform/engine/Text.h"
+#include "table/chat/Emoji.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kSenderNameLength = 11;
+
+}  // namespace
+
+std::string SenderPrefix(const std::string& senderName) { return CutText(senderName, kSenderNameLength) + " :"; }
+
+void ChatHistory::AddSent(const std::string& message, ChatType chatType) {
+  const ChatContent content = ContentOf(message, chatType);
+  if (content.isEmoji) {
+    Add("", content.text, true);
+  } else if (!content.text.empty()) {
+    Add(content.text, "", true);
+  }
+}
+
+void ChatHistory::AddReceived(const std::string& senderName, const std::string& message, ChatType chatType) {
+  const ChatContent content = ContentOf(message, chatType);
+  if (content.isEmoji) {
+    Add(SenderPrefix(senderName), content.text, false);
+  } else if (!content.text.empty()) {
+    Add(SenderPrefix(senderName) + " " + content.text, "", false);
+  }
+}
+
+}  // namespace velmora

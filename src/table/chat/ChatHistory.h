@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "common/table/ChatMessageData.h"
+#include "platform/engine/widgets/Rows.h"
+#include "table/chat/ChatItemView.h"
+
+namespace velmora {
+
+/// The bubbles of one chat, a table's or a club's, oldest first. ChatHistory.qml draws them.
+class ChatHistory : public Rows<ChatItemView> {
+ public:
+  void AddSent(const std::string& message, ChatType chatType);
+  void AddReceived(const std::string& senderName, const std::string& message, ChatType chatType);
+};
+
+/// "Name :", with a long name cut short.
+std::string SenderPrefix(const std::string& senderName);
+
+}  // namespace velmora
