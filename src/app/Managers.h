@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "app/Application.h"
+#include "clubs/service/ClubManager.h"
 #include "core/CoreServices.h"
 #include "platform/device/desktop/DesktopDevice.h"
 #include "startup/audio/AudioManager.h"
@@ -27,6 +28,7 @@ class Managers : public Component {
   LocalizationManager localization{*this};
   AudioManager audio{*this};
   TimeManager time{*this};
+  ClubManager clubs{*this, core.sessionManager};
 };
 
 }  // namespace velmora
