@@ -7,8 +7,19 @@
 #include "house/Services.h"
 #include "house/accounts/Profiles.h"
 #include "house/accounts/Sessions.h"
+#include "house/chips/Boards.h"
+#include "house/clubs/ClubChat.h"
+#include "house/clubs/ClubForm.h"
+#include "house/clubs/ClubNotices.h"
+#include "house/clubs/Donations.h"
+#include "house/clubs/Membership.h"
+#include "house/company/Company.h"
+#include "house/economy/DailyBonus.h"
+#include "house/economy/Offers.h"
 #include "house/server/Configuration.h"
 #include "house/server/HttpApi.h"
+#include "house/social/Friends.h"
+#include "house/social/Invitations.h"
 #include "house/tables/Tables.h"
 
 namespace velmora::house {
@@ -41,6 +52,18 @@ class House : public Services {
   HttpApi api{*this, configuration, sessions};
   Profiles profiles{*this};
   Tables tables{*this};
+  DailyBonus dailyBonus{*this};
+  Offers offers{*this};
+  Boards boards{*this};
+  Friends friends{*this, profiles};
+  Invitations invitations{*this, friends};
+  Membership membership{*this, profiles};
+  ClubForm clubForm{*this};
+  ClubNotices clubNotices{*this, membership, friends};
+  Donations donations{*this};
+  ClubChat clubChat{*this, donations};
+  /// Reset it, and the house's players keep to the tables.
+  std::unique_ptr<Company> company;
 
  private:
   /// Last, so that the games are still there to hear of the dropped connections.

@@ -7,6 +7,8 @@
 #include "house/accounts/Accounts.h"
 #include "house/accounts/HouseAccounts.h"
 #include "house/chips/Ledger.h"
+#include "house/clubs/Clubs.h"
+#include "house/economy/Allowances.h"
 #include "house/matches/Matches.h"
 #include "house/rules/Random.h"
 #include "house/server/Connections.h"
@@ -32,6 +34,8 @@ struct Services {
   Accounts accounts{database, clock};
   Ledger ledger{database};
   HouseAccounts houseAccounts{database, accounts, ledger, random};
+  Allowances allowances{database, clock};
+  Clubs clubs{database};
   Connections connections;
   Notifications notifications{database, clock, connections};
   Operations httpOperations;

@@ -3,7 +3,9 @@
 #include "common/RPCConfig.h"
 #include "common/ServerTime.h"
 #include "common/StreamsCount.h"
+#include "house/server/Bounds.h"
 #include "platform/engine/Text.h"
+#include "platform/link/HttpRecords.h"
 #include "platform/link/SocketRecords.h"
 
 namespace velmora::house {
@@ -51,6 +53,11 @@ void AddBaseOperations(Services& services) {
   services.socketOperations.Add<link::RpcRequest>(call);
   services.socketOperations.Add<link::JoinMatchRequest>(std::bind_front(JoinMatch, std::ref(services)));
   services.socketOperations.Add<link::SendMatchStateRequest>(std::bind_front(SendToMatch, std::ref(services)));
+
+  services.httpOperations.Add<link::ListNotificationsRequest>([&services](const Account& caller, const auto& request) {
+    return link::NotificationList{services.notifications.Newest(caller.id, PageSize(request.limit))};
+  });
+  services.procedures.Add(RPCConfig::DeleteNotifications, &services.notifications, &Notifications::Delete);
 
   services.procedures.Add(RPCConfig::GetServerTime, [&services](const Account&, const std::string& payload) {
     const auto request = FromJson<ServerTimeRequest>(payload);

@@ -38,8 +38,8 @@ GameConfig Configuration::Game() {
           .VipCost = kVipCost,
           .ClubCreateCost = kClubCost,
           .AdMobRewardChips = kAdvertReward,
-          .RequestLimit = kDonationRequestsPerDay,
-          .DonationLimit = kDonationsPerDay,
+          .RequestLimit = kDonationRequests.perDay,
+          .DonationLimit = kDonations.perDay,
           .RequestAmounts = {kDonation},
           .HighLowBets = {kHighLowStakes.begin(), kHighLowStakes.end()},
           .TpBattleBets = {kBattleBets.begin(), kBattleBets.end()}};

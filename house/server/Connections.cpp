@@ -20,8 +20,4 @@ void Connections::Push(const std::string& userId, const std::string& frame) cons
   if (Line* line = Find(userId)) line->Push(frame);
 }
 
-void Connections::PushToAll(const std::string& frame) const {
-  for (const auto& [userId, line] : lines_) line->Push(frame);
-}
-
 }  // namespace velmora::house

@@ -28,7 +28,6 @@ class Connections {
 
   /// Does nothing for a user who is offline.
   void Push(const std::string& userId, const std::string& frame) const;
-  void PushToAll(const std::string& frame) const;
 
   /// Both carry the user's id.
   Event<std::string> OnConnected;

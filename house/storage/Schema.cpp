@@ -5,7 +5,7 @@
 namespace velmora::house {
 namespace {
 
-// Times are milliseconds and days are whole days since 1970, UTC. Where order of arrival matters, it is the rowid's.
+// Times and days are those of Calendar.h. Where order of arrival matters, it is the rowid's.
 constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
 

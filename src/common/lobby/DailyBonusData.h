@@ -22,7 +22,7 @@ struct DailyBonusData {
   std::vector<DailyBonusItemModel> bonus_items_list;
   /// Today's place in the run, from 1.
   int32_t day = 0;
-  /// As in "2030-01-01 12:00:00 UTC": the last four characters are not part of the date.
+  /// As in "2030-01-01 12:00:00.000": the last four characters are not part of the date.
   std::string date_time;
   MatchErrorCodes error_code = MatchErrorCodes::SUCCESS;
   FIELDS(bonus_items_list, day, date_time, error_code)

@@ -1,0 +1,91 @@
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTcpSocket>
+#include <QUrl>
+
+#include "../HouseTest.h"
+#include "platform/link/Client.h"
+#include "platform/link/NetworkTransport.h"
+#include "platform/link/Socket.h"
+#include "support/Started.h"
+
+namespace velmora::house {
+namespace {
+
+using testing::ContainsRegex;
+using testing::StartsWith;
+
+/// A house on a real port.
+class ListenerTest : public testing::Test {
+ protected:
+  bool Until(const std::function<bool()>& isDone) {
+    for (const QDeadlineTimer patience(20s); !isDone() && !patience.hasExpired();) {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      clock.Advance(0s);
+    }
+    return isDone();
+  }
+
+  template <class T>
+  auto Await(Task<T> task) {
+    const Started call(std::move(task));
+    Until([&] { return !call.IsPending(); });
+    if (call.error) call.error.Throw();
+    return call.value.value();
+  }
+
+  /// Sends the pieces apart, and returns all that comes back until the house hangs up.
+  std::string Exchange(const std::vector<const char*>& pieces) {
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, endpoint.port);
+    for (const char* piece : pieces) {
+      raw.write(piece);
+      Until([&] { return raw.bytesToWrite() == 0; });
+      QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(Until([&] { return raw.state() == QTcpSocket::UnconnectedState; }));
+    return raw.readAll().toStdString();
+  }
+
+  ManualClock clock;
+  House house{clock, {}};
+  link::Endpoint endpoint{.serverKey = house.configuration.serverKey,
+                          .host = "127.0.0.1",
+                          .port = QUrl(house.LaunchConfigUrl().c_str()).port()};
+  link::NetworkTransport transport;
+};
+
+TEST_F(ListenerTest, TheLinksClientSignsInPlaysAndIsDropped) {
+  FakeMatch match(house.matches);
+  const link::Client client(transport, clock, endpoint);
+  const link::Session session = Await(client.AuthenticateSocial("practice:1:Ann", true, true));
+  link::Socket socket(transport, clock, endpoint);
+  Await(socket.Connect(session));
+  EXPECT_TRUE(Await(client.GetAccount(session)).user.online);
+
+  EXPECT_EQ(Await(socket.JoinMatch("m1")).size, 1);
+  socket.SendMatchState("m1", 150, "नमस्ते" + std::string(500'000, '!'));
+  ASSERT_TRUE(Until([&] { return !match.heard.empty(); }));
+  EXPECT_THAT(match.heard[0], StartsWith("150 नमस्ते!"));
+
+  socket.Close();
+  EXPECT_TRUE(Until([&] { return match.heard.back() == "dropped " + session.UserId(); }));
+
+  Await(socket.Connect(session));
+  house.connections.Find(session.UserId())->Close();
+  EXPECT_TRUE(Until([&] { return !socket.IsConnected(); }));
+}
+
+TEST_F(ListenerTest, RequestsMayComeInPiecesOrBackToBack) {
+  EXPECT_THAT(Exchange({"POST /api/account.get HTTP/1.1\r\nContent-Le", "ngth: 2\r\n\r\n{",
+                        "}GET /launch-config HTTP/1.1\r\nHost: [::1]:9\r\nConnection: close\r\n\r\n"}),
+              ContainsRegex(R"(^HTTP/1.1 401 .*HTTP/1.1 200 .*"ServerHost_P":"::1","ServerPort_P":9,)"));
+}
+
+TEST_F(ListenerTest, AnOversizedBodyIsRefusedUnread) {
+  EXPECT_THAT(Exchange({"POST /api/rpc HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n"}), StartsWith("HTTP/1.1 413 "));
+}
+
+}  // namespace
+}  // namespace velmora::house
