@@ -4,6 +4,10 @@
 
 #include "platform/engine/Log.h"
 
+/// Qt's software renderer does not free the textures of its last frame when the program ends.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libQt6Gui.so\nleak:libQt6Quick.so\n"; }
+
 /// Tests need no display, sound device or desktop session. VELMORA_TEST_LOG=1 shows the application's log.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
