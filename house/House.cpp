@@ -7,7 +7,7 @@ namespace velmora::house {
 
 House::House(Clock& time, const Options& options) : Services(time, options.dataDir, options.seed) {
   AddBaseOperations(*this);
-  company = std::make_unique<Company>(*this, options.seed);
+  company = std::make_unique<LobbyCompany>(*this, options.seed);
   if (!options.listen.empty())
     listener_ = std::make_unique<Listener>(options.listen, options.port, api, *this, sessions);
 }

@@ -13,7 +13,7 @@
 #include "house/clubs/ClubNotices.h"
 #include "house/clubs/Donations.h"
 #include "house/clubs/Membership.h"
-#include "house/company/Company.h"
+#include "house/company/LobbyCompany.h"
 #include "house/economy/DailyBonus.h"
 #include "house/economy/Offers.h"
 #include "house/server/Configuration.h"
@@ -63,7 +63,7 @@ class House : public Services {
   Donations donations{*this};
   ClubChat clubChat{*this, donations};
   /// Reset it, and the house's players keep to the tables.
-  std::unique_ptr<Company> company;
+  std::unique_ptr<LobbyCompany> company;
 
  private:
   /// Last, so that the games are still there to hear of the dropped connections.

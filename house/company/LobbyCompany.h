@@ -9,9 +9,9 @@ namespace velmora::house {
 
 /// What the house's players do away from the tables, so that a lone newcomer finds life on every screen. They only ever
 /// answer what a person does: an empty house is still.
-class Company {
+class LobbyCompany {
  public:
-  Company(House& house, std::optional<uint64_t> seed) : neighbours_(house), clubmates_(house, seed) {}
+  LobbyCompany(House& house, std::optional<uint64_t> seed) : neighbours_(house), clubmates_(house, seed) {}
 
  private:
   Neighbours neighbours_;
