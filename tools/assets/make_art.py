@@ -3,14 +3,14 @@
 
 from pathlib import Path
 
-from art import brand, crests, dealers, portraits, rewards, scenery, tiles
+from art import brand, crests, dealers, portraits, rewards, scenery, tables, tiles
 from kit import cards, chips, icons, trimmings
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 
 def main():
-    illustrations = (brand, crests, dealers, portraits, rewards, scenery, tiles)
+    illustrations = (brand, crests, dealers, portraits, rewards, scenery, tables, tiles)
     for family in (*illustrations, cards, chips, icons, trimmings):
         for name, text in family.pictures():
             target = ASSETS / f"{name}.svg"
