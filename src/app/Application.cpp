@@ -2,6 +2,7 @@
 
 #include "app/GameWindow.h"
 #include "app/Managers.h"
+#include "app/scenes/GameScene.h"
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/MenuScene.h"
 #include "app/scenes/SplashScene.h"
@@ -23,6 +24,7 @@ Application::Application(const LaunchOptions& options, Surroundings surroundings
   Register<SplashScene>(scenes, GameSceneConfig::SpashScreenScene);
   Register<LoginScene>(scenes, GameSceneConfig::LoginScene);
   Register<MenuScene>(scenes, GameSceneConfig::MenuScene);
+  Register<GameScene>(scenes, GameSceneConfig::GameScene);
 
   managers_->Wake();
   ChooseRenderer();

@@ -37,7 +37,7 @@ void TableView::Awake() {
 
   ListenAlways(countdown_.OnTick, [this](int seconds) {
     UpdateRoundInfoPanel(seconds == 0 ? Localized("GAME", "TABLE.STARTING_NOW")
-                                      : Localized("GAME", "TABLE.STARTING_IN") + std::to_string(seconds));
+                                      : Localized("GAME", "TABLE.STARTING_IN") + " " + std::to_string(seconds));
   });
   ListenAlways(countdown_.OnElapsed, [this] { roundInfoPanelText.Hide(); });
   ListenAlways(dealer.OnTip, &TableView::OnTipDealerClick);

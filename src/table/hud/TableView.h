@@ -19,7 +19,7 @@ namespace velmora {
 
 class TableController;
 
-/// Everything at the table that belongs to no seat. TableView.qml draws what lies on the felt, TableHud.qml the
+/// Everything at the table that belongs to no seat. TableTop.qml draws what lies on the felt, TableHud.qml the
 /// buttons in the corners.
 class TableView : public View {
   Q_OBJECT

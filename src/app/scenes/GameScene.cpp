@@ -1,0 +1,32 @@
+#include "app/scenes/GameScene.h"
+
+namespace velmora {
+
+GameScene::GameScene()
+    : parts{.gameController = gameController,
+            .tableController = tableController,
+            .otherTableController = otherTableController,
+            .activityLogController = activityLogController,
+            .variationView = variationView,
+            .seatController = seatController,
+            .teenPattiController = teenPattiController,
+            .pokerController = pokerController,
+            .turnController = turnController,
+            .teenPattiActionView = teenPattiActionView,
+            .pokerPattiActionView = pokerPattiActionView,
+            .pokerPlayerActionView = pokerPlayerActionView,
+            .buyinView = buyinView,
+            .chatController = chatController,
+            .giftController = giftController,
+            .highLowController = miniGames.highLowController,
+            .slotController = miniGames.slotController,
+            .userInfoView = userInfoView,
+            .lobby = lobby} {}
+
+void GameScene::Awake() {
+  ListenAlways(reConnectController.OnReloadClubs, [this](const auto& userId) { lobby.ListUserClubs.Raise(userId); });
+  ListenAlways(userInfoView.OnRemoveFriendRequested,
+               [this](const auto& name, const auto& userId) { lobby.ConfirmRemoveFriend.Raise(name, userId); });
+}
+
+}  // namespace velmora

@@ -1,0 +1,40 @@
+import QtQuick
+import Velmora.Ui
+import Velmora.Table
+
+// The card table, from the felt upwards.
+Item {
+    id: root
+
+    required property var scene
+    readonly property var tableView: scene.tableController.tableView
+    readonly property var popupView: scene.tableController.popupView
+    readonly property var otherTableView: scene.otherTableController.otherTableView
+
+    anchors.fill: parent
+
+    Stage {
+        TableTop { view: root.tableView }
+        VariationView { view: root.scene.variationView }
+        TableSeats { controller: root.scene.seatController }
+    }
+    TableHud { view: root.tableView; otherTableView: root.otherTableView }
+    ChatButton { view: root.scene.chatView }
+    PlayerActionView { view: root.scene.teenPattiActionView }
+    PlayerActionView { view: root.scene.pokerPattiActionView }
+    PokerPlayerActionView { view: root.scene.pokerPlayerActionView }
+    MiniGamesView { view: root.scene.miniGames }
+    ChatView { view: root.scene.chatView }
+    GiftLayer { controller: root.scene.giftController }
+
+    OptionsPanel { view: root.tableView; popupView: root.popupView; exitCaption: root.otherTableView.exitToLobby }
+    OtherTableMenu { view: root.otherTableView }
+    BuyInView { view: root.scene.buyinView }
+    UserInfoView { view: root.scene.userInfoView }
+    TablePopups { view: root.tableView; popupView: root.popupView }
+
+    // What runs against a clock, or ends the game, lies over everything else.
+    SideshowView { view: root.scene.seatController.sideshowView }
+    VariationPicker { view: root.scene.variationView }
+    ServerDisconnectView { popupView: root.popupView; reConnectController: root.scene.reConnectController }
+}
