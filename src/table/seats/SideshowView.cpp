@@ -1,0 +1,34 @@
+#include "table/seats/SideshowView.h"
+
+#include "startup/audio/AudioManager.h"
+#include "table/seats/SeatController.h"
+#include "table/shared/Deadline.h"
+
+namespace velmora {
+
+void SideshowView::ShowSideShowRequested(const SideShowRequestedData& request) {
+  sideshowParent.Show();
+  sideShowInfoText.SetText(seatController_.GetDisplayName(request.player_id) + " has requested for sideshow");
+  timer_.Stop();
+  timer_ = Run(CountDown(request.sideshow_timeout));
+}
+
+void SideshowView::HideSideShowRequestPanel() {
+  timer_.Stop();
+  if (sideshowParent.IsVisible()) sideshowParent.Close();
+}
+
+void SideshowView::Answer(bool hasAccepted) {
+  AudioManager::Instance().OnButtonClick();
+  seatController_.SendSideShowResponse(hasAccepted);
+}
+
+Task<> SideshowView::CountDown(int64_t timeOut) {
+  for (const Deadline deadline(timeOut); deadline.Passed() < 1; co_await NextFrame()) {
+    sideShowSlider.SetValue(deadline.Passed());
+  }
+  Log("[SeatView/UpdateTurnTimeOut] : Turn stopped now");
+  HideSideShowRequestPanel();
+}
+
+}  // namespace velmora
