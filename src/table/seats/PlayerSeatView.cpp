@@ -61,7 +61,7 @@ void PlayerSeatView::SetpackState() {
   // After a snapshot the record says so before the cards have been turned.
   if (IsHandFaceUp() || seatView_->cardSeen.IsVisible()) {
     packedHand.Show();
-    SetHandInfo(Localized("GAME", "HAND_PACKED"));
+    SetHandInfo(Localized("GAME", "handPacked"));
   } else {
     SetOpen(false);
   }

@@ -19,7 +19,7 @@ const PlayerData* SeatController::GetPlayerData(const std::string& playerId) con
 
 std::string SeatController::GetDisplayName(const std::string& playerId) const {
   const PlayerData* player = GetPlayerData(playerId);
-  return player ? player->player_model.player_display_name : Localized("GAME", "UNKNOWN_PLAYER");
+  return player ? player->player_model.player_display_name : Localized("GAME", "unknownPlayer");
 }
 
 SeatView* SeatController::GetSeatView(int seatNo) const { return seatsParentView.seatViewsList.At(seatNo); }

@@ -54,7 +54,7 @@ void SeatController::OnSideShowInitiated(bool isAsking) {
     SeatView* seat = GetSeatView(playerId);
     if (seat && CanBeAskedForSideShow(playerId)) seat->PlaySideShowAnimation();
   }
-  scene_.tableController.UpdateInfoPanel(Localized("GAME", "SELECT_SIDESHOW_PLAYER"));
+  scene_.tableController.UpdateInfoPanel(Localized("GAME", "selectSideShowPlayer"));
 }
 
 void SeatController::AskForSideShow(SeatView& seat) {

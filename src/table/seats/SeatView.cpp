@@ -4,6 +4,7 @@
 #include "startup/audio/AudioManager.h"
 #include "startup/localization/LocalizationManager.h"
 #include "table/seats/SeatController.h"
+#include "table/shared/Constant.h"
 
 namespace velmora {
 
@@ -38,7 +39,7 @@ void SeatView::UpdateSeatToEmptyState() {
   seatModel_ = {.seat_no = GetSeatNo()};
   playerData_.reset();
   ClearRound();
-  ShowVacant(seatController_.IsPlayerSitting(), Localized("GAME", "SEAT_INVITE"));
+  ShowVacant(seatController_.IsPlayerSitting(), Localized("GAME", Constant::INVITE));
 }
 
 void SeatView::UpdateViewToAnyStateFromEmpty() {

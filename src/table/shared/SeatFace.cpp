@@ -4,6 +4,7 @@
 #include "core/state/CustomGameManager.h"
 #include "startup/audio/AudioManager.h"
 #include "startup/localization/LocalizationManager.h"
+#include "table/shared/Constant.h"
 
 namespace velmora {
 
@@ -36,7 +37,7 @@ void SeatFace::FlyCard() {
 }
 
 void SeatFace::ShowVacant(bool isLocalPlayerSeated, const std::string& titleWhenSeated) {
-  titleText.SetText(isLocalPlayerSeated ? titleWhenSeated : Localized("GAME", "SEAT_SIT"));
+  titleText.SetText(isLocalPlayerSeated ? titleWhenSeated : Localized("GAME", Constant::SIT));
   emptyIcon.SetSource(isLocalPlayerSeated ? "add_friend" : "arrow_down");
   emptyIcon.Show();
   seatOpacity.SetValue(isLocalPlayerSeated ? 0.6 : 1);

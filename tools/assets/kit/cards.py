@@ -152,6 +152,16 @@ def joker_mark():
     ])
 
 
+def joker():
+    violet = "#56299A"
+    rays = around(path("M0-42L4-30H-4Z", GOLD, GOLD_DARK, 0.6), 16)
+    return "".join([
+        stock(), rect(6, 6, 88, 128, linear("#8350C9", violet), 5),
+        path(star(20, 22, 11, 4.4, 4) + star(80, 118, 11, 4.4, 4), GOLD_LIGHT),
+        place(rays, 50, 70), place(joker_mark(), 14, 34, 1.5),
+    ])
+
+
 def pictures():
     for suit, (outline, ink, *colors) in enumerate(SUITS):
         for number, rank in enumerate(RANKS, start=1):
@@ -160,4 +170,5 @@ def pictures():
             yield f"cards/card_{13 * suit + number}", document(100, 140, drawing)
     yield "cards/back", document(100, 140, back())
     yield "cards/glow", document(124, 164, glow())
+    yield "cards/joker", document(100, 140, joker())
     yield "cards/joker_mark", document(48, 48, joker_mark())

@@ -1,0 +1,82 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmora.Ui
+
+// A seat of the card table: its face, with the small hand, the blind token and the word for the player's state.
+SeatFace {
+    id: root
+
+    required property bool poker
+    readonly property bool packed: seat.packStatepanel.visible
+    readonly property bool faceDown: seat.cardView.cardStatus.visible
+    readonly property bool inPlay: seat.playStatePanel.visible
+
+    amountModel: seat.coinsAmount
+    dimmed: packed
+    pulsing: seat.sideShowPulse.visible
+    handWidth: poker ? 96 : 150
+    // Makes room for the large hand.
+    shift: !seat.ownHandOpen.visible ? 0 : poker ? -104 : -150
+
+    onClicked: seat.ClickOnSeat()
+    onGiftClicked: seat.OnGiftButtonClicked()
+
+    Lazy {
+        x: root.handX
+        y: -14
+        width: root.handWidth
+        height: 84
+        visible: (root.inPlay || root.seat.cardsLanded.value > 0) && !root.packed && !root.seat.ownHandOpen.visible
+
+        Item {
+            CardView {
+                anchors.fill: parent
+                view: root.seat.cardView
+                cardWidth: root.poker ? 58 : 66
+                step: root.faceDown ? 24 : root.poker ? 36 : 40
+                scale: root.faceDown ? 0.86 : 1
+                shownCount: root.inPlay ? view.userCards.count : root.seat.cardsLanded.value
+            }
+            SeatTag {
+                readonly property bool named: root.seat.handInfoPanel.visible
+                readonly property bool seen: root.seat.cardSeen.visible
+                readonly property real margin: Math.max(0, (parent.width - width) / 2)
+
+                x: root.handOnRight ? margin : parent.width - width - margin
+                y: 70
+                visible: named || (root.inPlay && root.faceDown && !root.poker)
+                kind: named ? (root.winner ? "gold" : "plain") : seen ? "blue" : "plain"
+                icon: named ? "" : seen ? "eye" : "eye_off"
+                text: named ? root.seat.handInfoPanel.text : Words.get("GAME", seen ? "SEEN" : "BLIND")
+            }
+        }
+    }
+    Lazy {
+        x: root.markPlace.x
+        y: root.markPlace.y
+        visible: root.seat.token.visible
+        fill: false
+
+        SeatMark {
+            readonly property bool small: root.seat.token.value === 0
+
+            text: small ? "SB" : "BB"
+            color: small ? Theme.blue : Theme.gold
+            ink: small ? Theme.ivory : Theme.ink
+            borderColor: Theme.ivory
+        }
+    }
+    Lazy {
+        x: (root.width - (item?.width ?? 0)) / 2
+        y: 58
+        visible: root.winner || root.packed || root.seat.allInPanel.visible
+        fill: false
+
+        SeatTag {
+            maxWidth: 104
+            kind: root.winner ? "green" : root.packed ? "red" : "gold"
+            text: Words.get("GAME", root.winner ? "seatWinner" : !root.packed ? "seatAllIn"
+                                                               : root.poker ? "seatFolded" : "seatPacked")
+        }
+    }
+}

@@ -1,0 +1,49 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmora.Ui
+
+// All that a SeatController shows on the table: the board, the seats, the local player's hand and the flights.
+Item {
+    id: root
+
+    required property var controller
+    readonly property var layout: controller.seatsParentView
+
+    anchors.fill: parent
+
+    Lazy {
+        x: Math.round((root.width - (item?.width ?? 0)) / 2)
+        y: 292
+        visible: root.controller.communityCardView.boardPanel.visible
+        fill: false
+
+        CommunityCardView { view: root.controller.communityCardView }
+    }
+    Item {
+        Repeater {
+            model: root.layout.seatViewsList
+
+            SeatView {
+                required property var row
+
+                seat: row
+                poker: root.layout.poker
+                // Sized so that the seats' places fall on the rail.
+                area: poker ? Qt.rect(-210, 66, 1700, 514) : Qt.rect(-160, 80, 1600, 494)
+            }
+        }
+    }
+    Lazy {
+        x: root.layout.poker ? 622 : 562
+        y: 456
+        width: root.layout.poker ? 200 : 284
+        height: 156
+        visible: root.layout.myPlayerSeatView.myPlayState.visible
+
+        PlayerSeatView { view: root.layout.myPlayerSeatView }
+    }
+    FlightLayer {
+        model: root.layout.flights
+        cardWidth: 50
+    }
+}

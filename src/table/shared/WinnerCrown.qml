@@ -1,0 +1,14 @@
+import QtQuick
+import Velmora.Ui
+
+// The crown that drops onto a portrait of this item's size.
+Item {
+    Art {
+        x: (parent.width - width) / 2
+        width: 76
+        height: 76
+        source: "qrc:/assets/art/crown.svg"
+
+        NumberAnimation on y { from: -90; to: -48; duration: 500; easing.type: Easing.OutBounce }
+    }
+}
