@@ -1,0 +1,129 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmora.Ui
+
+// The strip under the table, and the buttons that every game has. From the left it holds pack, the player's chips and
+// four places of which the last is all in; a place never serves two actions.
+Stage {
+    id: root
+
+    required property var view
+    property string foldText: ""
+    // The game's own controls, on turn and off.
+    property Component playControls: null
+    property Component idleControls: null
+
+    function placeX(place) {
+        return 472 + place * 200
+    }
+
+    visible: view.panel.visible
+
+    Lazy {
+        y: 624
+        width: parent.width
+        height: 96
+
+        Item {
+            // Reaches past the stage, for windows of another shape.
+            Rectangle {
+                x: -400
+                width: parent.width + 800
+                height: parent.height + 200
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.panelLight }
+                    GradientStop { position: 0.12; color: Theme.panel }
+                    GradientStop { position: 0.4; color: Theme.well }
+                }
+
+                Rectangle {
+                    width: parent.width
+                    height: 2
+                    color: Theme.goldDark
+                }
+            }
+            Row {
+                anchors.centerIn: parent
+                visible: root.view.bottomInfo.visible
+                spacing: 14
+
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "eye"
+                    tint: "gold"
+                    size: 36
+                }
+                GameLabel {
+                    anchors.verticalCenter: parent.verticalCenter
+                    maxWidth: 1100
+                    size: 26
+                    text: Words.get("GAME", "BAR.WATCHING")
+                }
+            }
+            TableChips {
+                x: 212
+                y: 13
+                visible: !root.view.bottomInfo.visible
+                view: root.view
+            }
+            RaisePanelView {
+                x: root.placeX(3) + 190 - width
+                y: -height - 6
+                view: root.view.raisePanelView
+            }
+            MotionPanel {
+                width: parent.width
+                height: parent.height
+                travelY: 220
+                model: root.view.idleStatePanel
+
+                Lazy {
+                    anchors.fill: parent
+                    active: true
+                    content: root.idleControls
+                }
+            }
+            MotionPanel {
+                width: parent.width
+                height: parent.height
+                travelY: 220
+                model: root.view.playStatePanel
+
+                ActionButton {
+                    objectName: "foldBtn"
+                    x: 16
+                    width: 176
+                    model: root.view.foldBtn
+                    kind: "red"
+                    text: root.foldText
+                    onClicked: root.view.OnFoldClick()
+                }
+                ActionButton {
+                    readonly property bool confirms: root.view.raisePanelView.panel.visible
+
+                    objectName: "raiseBtn"
+                    x: root.placeX(2)
+                    model: root.view.raiseBtn
+                    icon: confirms ? "check" : "arrow_up"
+                    text: Words.get("GAME", "BAR.RAISE")
+                    amount: confirms ? root.view.raisePanelView.raisedAmount.text : ""
+                    onClicked: root.view.raisePanelView.OnRaiseClick()
+                }
+                ActionButton {
+                    objectName: "allInBtn"
+                    x: root.placeX(3)
+                    model: root.view.allInBtn
+                    kind: "plain"
+                    text: Words.get("GAME", "BAR.ALL_IN")
+                    amount: root.view.myBuyInAmount.text
+                    onClicked: root.view.OnAllInClick()
+                }
+                Lazy {
+                    anchors.fill: parent
+                    active: true
+                    content: root.playControls
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmora.Ui
+
+// The action bar of Poker. Each automatic action stands where its button will, so a late tap still does what it meant.
+ActionBar {
+    id: root
+
+    component AutoAction: CheckBox {
+        y: 16
+        width: 190
+        size: 22
+    }
+
+    foldText: Words.get("GAME", "BAR.FOLD")
+
+    idleControls: Item {
+        WaitingHint { visible: !root.view.autoCheckToggle.visible }
+        AutoAction {
+            objectName: "autoCheckFoldToggle"
+            x: 16
+            model: root.view.autoCheckFoldToggle
+            text: Words.get("GAME", "BAR.AUTO_CHECK_FOLD")
+            onToggled: root.view.OnAutoCheckFoldClick()
+        }
+        AutoAction {
+            objectName: "autoCheckToggle"
+            x: root.placeX(0) + 10
+            model: root.view.autoCheckToggle
+            text: Words.get("GAME", "BAR.CHECK")
+            onToggled: root.view.OnAutoCheckClick()
+        }
+        AutoAction {
+            objectName: "autoCallAnyToggle"
+            x: root.placeX(1) + 10
+            model: root.view.autoCallAnyToggle
+            text: Words.get("GAME", "BAR.AUTO_CALL_ANY")
+            onToggled: root.view.OnAutoCallAnyClick()
+        }
+        GameLabel {
+            x: root.placeX(2)
+            width: 380
+            height: parent.height
+            visible: root.view.autoCheckToggle.visible
+            horizontalAlignment: Text.AlignRight
+            tone: "muted"
+            size: 22
+            text: Words.get("GAME", "BAR.AUTO_HINT")
+        }
+    }
+
+    playControls: Item {
+        ActionButton {
+            objectName: "checkBtn"
+            x: root.placeX(0)
+            model: root.view.checkBtn
+            kind: "blue"
+            text: Words.get("GAME", "BAR.CHECK")
+            onClicked: root.view.OnCheckClick()
+        }
+        ActionButton {
+            objectName: "callBtn"
+            x: root.placeX(1)
+            model: root.view.callBtn
+            kind: "green"
+            onClicked: root.view.OnCallClick()
+        }
+    }
+}
