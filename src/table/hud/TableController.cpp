@@ -27,7 +27,7 @@ void AwaitAnswer() { LoadingManager::Instance().ShowLoadingPanel({}, LoadingMana
 
 void TableController::Awake() {
   popupView.Attach(Popup::BUY_IN, scene_.buyinView.panel);
-  popupView.Attach(Popup::USER_INFO, scene_.userInfoView.userInfoPanel);
+  popupView.Attach(Popup::USER_INFO, scene_.userInfoView.panel);
 }
 
 void TableController::OnEnable() {
@@ -122,7 +122,9 @@ void TableController::DisplayNotificationPanel(const InviteFriendToGameNotificat
   scene_.lobby.DisplayNotificationPanel.Raise(invitation);
 }
 
-void TableController::UpdateActivityLog(const std::string& line) { tableView.UpdateActivityLog(line, kTickerLineSeconds); }
+void TableController::UpdateActivityLog(const std::string& line) {
+  tableView.UpdateActivityLog(line, kTickerLineSeconds);
+}
 
 void TableController::ShowBuyInPanel(int32_t selectedSeatNo, BuyInType type) {
   if (type == BuyInType::ON_SIT_ON_SEAT || type == BuyInType::ON_BUY_IN_CLICK) {

@@ -17,6 +17,8 @@ void MusicButton::OnMusicBtnClick() {
   OnToggled.Raise();
 }
 
-void MusicButton::ShowState() { musicIcon.SetText(AppPrefs::HasKey(AppPrefs::prefs_music_off) ? "music_off" : "music"); }
+void MusicButton::ShowState() {
+  musicIcon.SetText(AppPrefs::HasKey(AppPrefs::prefs_music_off) ? "music_off" : "music");
+}
 
 }  // namespace velmora

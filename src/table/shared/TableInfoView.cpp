@@ -8,7 +8,9 @@ namespace {
 
 using NumberConvertor::NumberToCoinsFormat;
 
-std::string LimitText(int64_t limit) { return limit == 0 ? Localized("GAME", "INFO.NO_LIMIT") : NumberToCoinsFormat(limit); }
+std::string LimitText(int64_t limit) {
+  return limit == 0 ? Localized("GAME", "INFO.NO_LIMIT") : NumberToCoinsFormat(limit);
+}
 
 }  // namespace
 

@@ -1,0 +1,65 @@
+#include "support/TableJourney.h"
+
+#include "core/navigation/OpenSceneManager.h"
+#include "core/session/HalvexSessionManager.h"
+#include "core/state/CustomGameManager.h"
+
+namespace velmora {
+namespace {
+
+Task<> OpenLowestTable(TableType type) {
+  auto& session = HalvexSessionManager::Instance();
+  const std::string search = ToJson(SearchGameTables{.table_type = type});
+  const auto list = FromJson<SearchMatchDataRPCReturn>((co_await session.Rpc("get_game_tables", search)).payload);
+  session.gameMatchHandler.CreateMatch({list.dummy_matches.at(0).match_id});
+}
+
+}  // namespace
+
+void TableJourney::JoinTable(TableType type) {
+  const std::string before = CustomGameManager::Instance().currentMatchId;
+  auto& channel = HalvexSessionManager::Instance().gameMatchHandler;
+  Subscription a, b;                                     // TEMP
+  if (!channel.OnMatchCreateSuccess.HasSubscribers()) {  // TEMP
+    a = channel.OnMatchCreateSuccess.Subscribe(
+        [&](const auto& r) { channel.JoinMatch(FromJson<MatchId>(r.rpc.payload).match_id, false); });  // TEMP
+    b = channel.OnMatchJoinSuccess.Subscribe([](const auto& j) {
+      CustomGameManager::Instance().AdoptJoinedMatch(j.match);
+      OpenSceneManager::Instance().LoadScene("Game");
+    });  // TEMP
+  }  // TEMP
+  TaskScope tasks;
+  tasks.Run(OpenLowestTable(type));
+  player.WaitUntil("the new table", [&] {
+    const auto* table = dynamic_cast<GameScene*>(Engine::Instance().Scenes().ActiveScene());
+    return table && table->gameController.gameModel.match_id != before &&
+           table->gameController.currentTableInfoModel.max_players > 0;
+  });
+  Arrive("Game");
+}
+
+void TableJourney::SitDown() {
+  player.Tap("SIT");
+  player.Tap("BuyIn");
+  player.WaitUntil("a seat", [] { return Table().seatController.IsPlayerSitting(); });
+}
+
+void TableJourney::StartSeatedAt(TableType type) {
+  StartAsGuest();
+  JoinTable(type);
+  SitDown();
+}
+
+void TableJourney::WaitForMyTurn() {
+  const auto isMyTurn = [] {
+    const auto& table = Table();
+    return std::ranges::any_of(
+        std::initializer_list<const ActionBar*>{&table.teenPattiActionView, &table.pokerPattiActionView,
+                                                &table.pokerPlayerActionView},
+        [](const ActionBar* bar) { return bar->playStatePanel.IsVisible() && bar->foldBtn.IsInteractable(); });
+  };
+  player.WaitUntil("my turn", isMyTurn, 180s);
+  Pass(500ms);
+}
+
+}  // namespace velmora
