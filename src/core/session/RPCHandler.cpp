@@ -61,7 +61,8 @@ void RPCHandler::InviteFriendToGame(const InviteFriendToGameNotification& notif,
     LogWarning("Successfully Sent Join Game Invitation to friend with ID:{0}", friendsId);
     OnJoinGameInvitationSuccess.Raise();
   };
-  Run(ServerCall(session_.Rpc(RPCConfig::InviteFriendToGame, payload), report, OnJoinGameInvitationFailure));
+  const auto fail = [this, friendsId](const Error& error) { OnJoinGameInvitationFailure.Raise({error, friendsId}); };
+  Run(ServerCall(session_.Rpc(RPCConfig::InviteFriendToGame, payload), report, fail));
 }
 
 void RPCHandler::UpdateUserVipStatus(const VipRequestModel& vipRequest) {

@@ -52,7 +52,7 @@ class RPCHandler : public Component {
   Event<FriendListFetchSuccessEventArgs> OnFriendListFetchSuccess;
   Event<ClientErrorEventArgs> OnFriendListFetchFailure;
   Event<> OnJoinGameInvitationSuccess;
-  Event<ClientErrorEventArgs> OnJoinGameInvitationFailure;
+  Event<JoinGameInvitationFailureEventArgs> OnJoinGameInvitationFailure;
   Event<LastMatchSuccessEventArgs> OnGetLastMatchAmountSuccess;
   Event<ClientErrorEventArgs> OnGetLastMatchAmountFailure;
   Event<DailyBonusSuccessEventArgs> OnGetDailyBonusSuccess;

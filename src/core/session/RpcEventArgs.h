@@ -31,6 +31,12 @@ struct FriendListFetchSuccessEventArgs {
   bool showPanel = false;
 };
 
+struct JoinGameInvitationFailureEventArgs {
+  Error inError;
+  /// Several invitations may be on their way at once.
+  std::string friendsId;
+};
+
 struct NotificationListEventArgs {
   link::NotificationList notificationList;
 };
