@@ -5,6 +5,8 @@
 #include "app/Application.h"
 #include "clubs/service/ClubManager.h"
 #include "core/CoreServices.h"
+#include "lobby/economy/AdManager.h"
+#include "lobby/tables/MatchListManager.h"
 #include "platform/device/desktop/DesktopDevice.h"
 #include "startup/audio/AudioManager.h"
 #include "startup/clock/TimeManager.h"
@@ -28,6 +30,8 @@ class Managers : public Component {
   LocalizationManager localization{*this};
   AudioManager audio{*this};
   TimeManager time{*this};
+  MatchListManager matchList{*this};
+  AdManager adverts{*this};
   ClubManager clubs{*this, core.sessionManager};
 };
 

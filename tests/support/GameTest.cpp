@@ -55,6 +55,12 @@ void GameTest::Arrive(const std::string& scene) {
   });
 }
 
+void GameTest::OpenTableList(TableType type) {
+  const std::array tiles{"teenPattiBtn", "variationBtn", "pokerBtn", "pokerPattiBtn"};
+  player.Tap(tiles.at(static_cast<size_t>(type)));
+  Arrive("Menu");
+}
+
 bool GameTest::Logged(const std::string& piece) const {
   return std::ranges::any_of(log, [&](const std::string& line) { return line.find(piece) != std::string::npos; });
 }

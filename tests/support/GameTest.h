@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "common/table/TableEnums.h"
 #include "platform/engine/Component.h"
 #include "support/FakeEdges.h"
 #include "tools/driver/Driver.h"
@@ -34,6 +35,8 @@ class GameTest : public testing::Test {
   void Pass(Duration duration) { time.Pass(duration); }
   /// Waits for the scene, and for the loading overlay to have gone.
   void Arrive(const std::string& scene);
+  /// From the Menu to the whole list of that game's tables.
+  void OpenTableList(TableType type);
   bool Logged(const std::string& piece) const;
 
   /// The active scene, which has to be of that class.

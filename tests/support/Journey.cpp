@@ -19,6 +19,14 @@ void Journey::StartAsGuest(const std::string& name) {
   player.Type(name);
   player.Tap("OnSubmit");
   Arrive("Menu");
+  player.Tap("collectBonusBtn");
+  player.WaitUntil("the Menu with nothing over it", [this] { return player.CanTap("teenPattiBtn"); });
+}
+
+void Journey::JoinTable(TableType type) {
+  OpenTableList(type);
+  player.Tap(player.CanTap("joinBtn") ? "joinBtn" : "createBtn");
+  Arrive("Game");
 }
 
 std::string Journey::MyUserId() { return CustomGameManager::Instance().UserId(); }

@@ -15,8 +15,10 @@ class Journey : public GameTest {
   void TearDown() override;
 
   void Launch() { GameTest::Launch(line, house.LaunchConfigUrl()); }
-  /// From a first launch to the Menu.
+  /// From a first launch to the Menu, with the first day's bonus collected.
   void StartAsGuest(const std::string& name = "Asha");
+  /// From the Menu to the first table on the list, which is a new beginners' table unless one is running.
+  void JoinTable(TableType type = TableType::NORMAL);
   static std::string MyUserId();
 
   house::House house{time.clock, {.seed = 1}};

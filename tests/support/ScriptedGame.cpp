@@ -1,5 +1,8 @@
 #include "support/ScriptedGame.h"
 
+#include "common/table/MatchLabelModel.h"
+#include "common/table/TableProcedures.h"
+
 namespace velmora {
 
 ScriptedGame::ScriptedGame() {
@@ -20,12 +23,26 @@ ScriptedGame::ScriptedGame() {
         .Dump();
   });
   ScriptAccount();
+  server.OnRpc("get_daily_bonus").Reply(R"({"error_code":6,"date_time":"2000-01-01 12:00:00 UTC"})");
+  server.OnRpc("get_matches_online_users_count").Reply("{}");
+  server.OnRpc("get_last_match_amount").Reply(R"({"amount":0})");
+  server.On("friends.list").Reply("{}");
 }
 
 void ScriptedGame::SignIn() {
   Launch();
   player.Tap("GuestLoginBtnClick");
   Arrive("Menu");
+}
+
+void ScriptedGame::JoinTable(TableType type, const std::string& matchId) {
+  const std::string label = ToJson(MatchLabelModel{.s_match_id = "1001", .table_type = type, .boot_amount = 100});
+  server.OnRpc("get_game_tables")
+      .Reply(ToJson(SearchMatchDataRPCReturn{.live_matches = {{.match_id = matchId, .label = label}}}));
+  server.AcceptJoins(label);
+  OpenTableList(type);
+  player.Tap("joinBtn");
+  player.ExpectScene("Game");
 }
 
 void ScriptedGame::ScriptLaunchConfig(const std::string& members) {

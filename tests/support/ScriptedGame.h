@@ -16,6 +16,8 @@ class ScriptedGame : public GameTest {
   void Launch() { GameTest::Launch(server, kLaunchConfigUrl); }
   /// From the launch to the Menu.
   void SignIn();
+  /// From the Menu to the Game scene, which then waits for the test to push the snapshot.
+  void JoinTable(TableType type = TableType::NORMAL, const std::string& matchId = "table-1");
 
   /// A good launch configuration with these further members, as in `"AppVersion":"9.0"`.
   void ScriptLaunchConfig(const std::string& members = R"("AppVersion":"1.0")");

@@ -2,25 +2,39 @@
 
 #include <QObject>
 
-#include "common/NumberConvertor.h"
-#include "core/navigation/LoadingManager.h"
-#include "core/state/CustomGameManager.h"
-#include "platform/engine/View.h"
+#include "lobby/economy/DailyBonusView.h"
+#include "lobby/economy/VipView.h"
+#include "lobby/menu/MenuController.h"
+#include "lobby/menu/MenuRequests.h"
+#include "lobby/menu/MenuView.h"
+#include "lobby/settings/AvatarSelectionView.h"
+#include "lobby/settings/SettingsView.h"
+#include "lobby/tables/MatchListManager.h"
+#include "table/profile/UserInfoView.h"
 
 namespace velmora {
 
+/// The Menu, and every screen that opens over it.
 class MenuScene : public Component {
   Q_OBJECT
-  WIDGET(Label, userName)
-  WIDGET(Label, userChips)
+
+ public:
+  MenuRequests requests;
+
+  SUBVIEW(MenuView, menuView, menuController, settingsView, avatarSelectionView, requests)
+  SUBVIEW(SettingsView, settingsView, menuController)
+  SUBVIEW(DailyBonusView, dailyBonusView)
+  SUBVIEW(VipView, vipView)
+  SUBVIEW(UserInfoView, userInfoView)
+  SUBVIEW(AvatarSelectionView, avatarSelectionView)
+  MenuController menuController{*this, menuView, userInfoView, dailyBonusView, vipView.vipController, requests};
+
+  EXPOSE(matchListingView)
+  MatchListingView& matchListingView = MatchListManager::Instance().matchListingView;
 
  private:
-  void Start() override {
-    const UserData& user = CustomGameManager::Instance().userModel->userData;
-    userName.SetText(user.display_name);
-    userChips.SetText(NumberConvertor::NumberToCoinsFormat(user.metadata->c_chips));
-    LoadingManager::Instance().HideLoadingPanel(true, 0.7);
-  }
+  void Awake() override;
+  void ConnectProfile();
 };
 
 }  // namespace velmora

@@ -42,6 +42,12 @@ void OpenSceneManager::RewindOpenPanels(int rewindBy) {
   if (Panel* top = Top()) top->Show();
 }
 
+void OpenSceneManager::ClosePanel(Panel& panel) {
+  if (Top() == &panel) return RewindOpenPanels(1);
+  std::erase(openPanels_, &panel);
+  if (panel.IsVisible()) HidePanel(panel);
+}
+
 Panel* OpenSceneManager::Top() const { return openPanels_.empty() ? nullptr : openPanels_.back().data(); }
 
 Panel* OpenSceneManager::Pop() {

@@ -33,6 +33,8 @@ class OpenSceneManager : public Component, public Singleton<OpenSceneManager> {
   void AppendPanel(Panel& panel);
   /// Closes the top `rewindBy` panels, the last of them with its out-motion, and shows the one below.
   void RewindOpenPanels(int rewindBy);
+  /// Closes `panel`, if it is open, and takes it off the stack wherever it lies.
+  void ClosePanel(Panel& panel);
   /// Closes `panel` with its out-motion and leaves the stack alone.
   void HidePanel(Panel& panel) { panel.Close(); }
   /// These two only forget panels; they hide nothing.

@@ -57,4 +57,11 @@ inline std::string Localized(const std::string& container, const std::string& ke
   return LocalizationManager::Instance().GetLocalizedValue(container, key);
 }
 
+/// The same for a text that has a place "{0}" for `value`.
+inline std::string Localized(const std::string& container, const std::string& key, const std::string& value) {
+  std::string text = Localized(container, key);
+  if (const size_t place = text.find("{0}"); place != std::string::npos) text.replace(place, 3, value);
+  return text;
+}
+
 }  // namespace velmora

@@ -31,7 +31,7 @@ ToggleBase {
 
             Behavior on x {
                 enabled: root.visible
-                NumberAnimation { duration: 120 }
+                NumberAnimation { duration: 200 }
             }
         }
     }

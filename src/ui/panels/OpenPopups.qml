@@ -1,7 +1,7 @@
 pragma Singleton
 import QtQuick
 
-// The popups on screen, in the order they opened, so that the back key finds the one on top.
+// The popups on screen, so that the back key finds the one on top.
 QtObject {
     readonly property var popups: []
 
@@ -13,9 +13,23 @@ QtObject {
             popups.push(popup)
     }
 
+    // Where an item is drawn: its z and its place among its siblings, and before those the same of each ancestor.
+    function depthOf(item) {
+        if (!item.parent)
+            return []
+        return [...depthOf(item.parent), item.z, Array.from(item.parent.children).indexOf(item)]
+    }
+
+    // Popups that open together, as they do on arriving in the Menu, do so in no particular order.
+    function upper(first, second) {
+        const [a, b] = [depthOf(first), depthOf(second)]
+        const parting = a.findIndex((step, index) => step !== b[index])
+        return parting >= 0 && (parting >= b.length || a[parting] > b[parting]) ? first : second
+    }
+
     // Does what the top popup's close button does. False when there is no such button.
     function closeTop() {
-        const top = popups[popups.length - 1]
+        const top = popups.length > 0 ? popups.reduce(upper) : null
         if (!top?.closable)
             return false
         top.closeClicked()

@@ -7,6 +7,7 @@ Item {
     property var model: null
     property url source: model?.source ?? ""
     property bool vip: false
+    property url frame: vip ? "qrc:/assets/frames/frame_vip.svg" : "qrc:/assets/frames/frame_regular.svg"
     property real size: 96
 
     visible: !model || model.visible
@@ -36,6 +37,6 @@ Item {
     Art {
         width: root.width
         height: root.height
-        source: root.vip ? "qrc:/assets/frames/frame_vip.svg" : "qrc:/assets/frames/frame_regular.svg"
+        source: root.frame
     }
 }
