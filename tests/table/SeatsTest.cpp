@@ -1,0 +1,201 @@
+#include "table/SeatsFixture.h"
+
+namespace velmora {
+namespace {
+
+using enum PlayerState;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SeatsTest : public SeatsFixture {
+ protected:
+  void SeeCards() {
+    Receive(620, R"({"cards_data":)" + jokerHand + R"(,"my_player_data":)" + me.Seen().Json() + "}");
+  }
+  void TapSeat(const TestPlayer& who) { player.Tap(fmt::format("ClickOnSeat#{}", who.seat)); }
+  void AskMe() {
+    Receive(710, fmt::format(R"({{"player_id":"Ravi","sideshow_player_id":"me","last_bet_amount":200,)"
+                             R"("sideshow_timeout":{}}})", In(10s)));
+  }
+  void SideShow(const TestPlayer& winner, const TestPlayer& loser) {
+    Receive(711, fmt::format(R"({{"is_accepted":true,"winner_player_data":{},"loser_player_data":{},)"
+                             R"("cards_data_list":{{"me":{},"Ravi":{{"cards_id_list":[4,5,6]}}}}}})",
+                             winner.Seen().Json(), loser.Seen().As(PACKED).Json(), jokerHand));
+  }
+  static std::vector<int> MyFaces() { return Faces(MyHand().cardView.userCards); }
+
+  const std::string jokerHand = R"({"cards_id_list":[13,1,14],"joker_cards_list":[27,-1,-1],"best_hand_info":"Trail"})";
+};
+
+TEST_F(SeatsTest, SittingTurnsTheTableAndStandingTurnsItBack) {
+  Enter({.state = GameState::WAITING, .players = {ravi.As(SITTING), {"me", -1, STANDING}}});
+  const TestPlayer seated{"me", 4, SITTING};
+  EXPECT_TRUE(player.CanTap("SIT"));
+  Receive(520, R"({"seat_offset":3,"seat_update_data":)" + SeatUpdate({seated}) + "}");
+  EXPECT_EQ(Seat(seated).GetPlace(), QPointF(0.5, 0.1));
+  EXPECT_EQ(Seat(ravi).GetPlace(), QPointF(0.2, 0.33));
+  EXPECT_FALSE(player.CanTap("SIT"));
+  EXPECT_TRUE(player.CanTap("INVITE"));
+
+  Receive(522, R"({"seat_offset":3,"seat_update_data":{)" + PlayerList({{"me", -1, STANDING}}) + "}}");
+  EXPECT_EQ(Seat(ravi).GetPlace(), QPointF(0.79, 0.75));
+  TapSeat(seated);
+  EXPECT_TRUE(Scene().buyinView.panel.IsVisible());
+}
+
+TEST_F(SeatsTest, ASecondSnapshotReplacesTheTableAndItsRound) {
+  Enter({.state = GameState::WAITING, .players = Everybody(SITTING)});
+  Receive(603, R"({"game_state":3,)" + PlayerList(Everybody(PLAYING)) + "}");
+  Receive(702, MyTurn());
+  Receive(500, JsonOf({.type = TableType::POKER, .players = {{"me", 8, SITTING}, ravi}, .seatOffset = -4}));
+  Pass(5s);
+  EXPECT_EQ(Seats().seatsParentView.seatViewsList.Count(), 9);
+  EXPECT_EQ(Seats().GetSeatView("me")->GetPlace(), QPointF(0.51, 0.11));
+  EXPECT_FALSE(player.Shows("Tara") || player.CanTap("chaalBtn") || MyHand().myPlayState.IsVisible());
+}
+
+TEST_F(SeatsTest, AnOnlookerSeesEveryStateAndTheVariation) {
+  Enter({.type = TableType::VARIATION,
+         .mode = GameMode::MUFLIS,
+         .players = {ravi.As(ALL_IN).Seen(), tara.As(PACKED), {"Dev", 1}, {"me", -1, STANDING}}});
+  for (const char* text : {"ALL IN", "SEEN", "PACKED", "BLIND"}) EXPECT_TRUE(player.Shows(text)) << text;
+  EXPECT_EQ(Scene().variationView.currentActiveGameMode.Value(), 1);
+  Receive(604, R"({"game_state":4,"cards_data_list":{"Ravi":)" + jokerHand + "}}");
+  EXPECT_TRUE(player.Shows("Trail"));
+}
+
+TEST_F(SeatsTest, TheClockFillsWarnsAndRunsOutWithoutSendingAnything) {
+  Enter({.players = Everybody(PLAYING)});
+  Receive(701, Turn(tara.With(4800), ravi.seat, 200));
+  EXPECT_THAT(InTheAir(), ElementsAre("seat3>pot:200"));
+  EXPECT_EQ(Seat(tara).coinsAmount.Text(), "4,800");
+  const TurnClock& clock = Seat(ravi).timerImage;
+  Pass(10s);
+  EXPECT_NEAR(clock.Value(), 0.5, 0.02);
+  EXPECT_FALSE(clock.IsWarning());
+  Pass(4500ms);
+  EXPECT_TRUE(clock.IsWarning());
+  Pass(6s);
+  EXPECT_FALSE(clock.IsVisible());
+
+  Receive(702, MyTurn(ravi));
+  Pass(21s);
+  EXPECT_TRUE(Seat(me).timerImage.IsVisible());
+  EXPECT_THAT(server.Sent(200), IsEmpty());
+}
+
+TEST_F(SeatsTest, PackingKeepsTheHandOnlyIfItWasSeen) {
+  Enter({.players = Everybody(PLAYING)});
+  Receive(701, Turn(me.As(PACKED), tara.seat));
+  EXPECT_FALSE(MyHand().myPlayState.IsVisible());
+  EXPECT_TRUE(player.Shows("PACKED"));
+
+  Receive(500, JsonOf({.players = Everybody(PLAYING)}));
+  SeeCards();
+  Receive(701, Turn(me.Seen().As(PACKED), tara.seat));
+  EXPECT_TRUE(MyHand().myPlayState.IsVisible() && player.Shows("Packed"));
+}
+
+TEST_F(SeatsTest, JokersTurnAsTheVariationSays) {
+  struct Case {
+    GameMode mode;
+    int inPlay;
+    Duration untilReplaced;
+    int atTheEnd;
+  };
+  Enter({.players = Everybody(PLAYING)});
+  for (const Case& c : {Case{GameMode::MUFLIS, 13, 3s, 13}, Case{GameMode::AK47, kJokerFace, 1s, 27},
+                        Case{GameMode::REVOLVING_JOKER, 13, 3s, 27}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    Receive(500, JsonOf({.type = TableType::VARIATION, .mode = c.mode, .players = Everybody(PLAYING)}));
+    SeeCards();
+    Pass(1800ms);
+    EXPECT_THAT(MyFaces(), ElementsAre(13, 1, 14));
+    Pass(300ms);
+    EXPECT_THAT(MyFaces(), ElementsAre(c.inPlay, 1, 14));
+    Receive(604, R"({"game_state":4,"cards_data_list":{"me":)" + jokerHand + "}}");
+    Pass(c.untilReplaced - 200ms);
+    EXPECT_NE(MyFaces()[0], 27);
+    Pass(300ms);
+    EXPECT_THAT(MyFaces(), ElementsAre(c.atTheEnd, 1, 14));
+  }
+}
+
+TEST_F(SeatsTest, OnlyAnotherPlayingPlayerWhoHasSeenCanBeAskedForASideShow) {
+  const TestPlayer packed{"Dev", 1, PACKED, true};
+  Enter({.players = {ravi.Seen(), packed, me.Seen(), tara}});
+  Receive(702, MyTurn());
+  player.Tap("sideShowBtn");
+  player.Expect("Select a seen Player for sideshow");
+  for (const TestPlayer& who : {packed, me, tara}) {
+    EXPECT_FALSE(Seat(who).sideShowPulse.IsVisible());
+    TapSeat(who);
+  }
+  EXPECT_THAT(server.Sent(210), IsEmpty());
+  TapSeat(ravi);
+  EXPECT_THAT(server.Sent(210), ElementsAre(R"({"sideshow_player_id":"Ravi"})"));
+  EXPECT_TRUE(Seat(ravi).sideShowPulse.IsVisible());
+  EXPECT_FALSE(Seat(me).timerImage.IsVisible() || player.Shows("Select a seen"));
+}
+
+TEST_F(SeatsTest, TheChoiceOfAPartnerEndsWithACancelOrWithTheTurn) {
+  Enter({.players = {ravi.Seen(), me.Seen(), tara}, .more = R"("tp_game_data":{"d_id":"Tara"})"});
+  Receive(702, MyTurn());
+  player.Tap("sideShowBtn");
+  player.Tap("sideShowCancelBtn");
+  EXPECT_FALSE(Seat(ravi).sideShowPulse.IsVisible() || player.Shows("Select a seen"));
+  player.Tap("sideShowBtn");
+  EXPECT_TRUE(Seat(ravi).sideShowPulse.IsVisible());
+  Receive(701, Turn(me.Seen().As(PACKED), tara.seat));
+  EXPECT_FALSE(Seat(ravi).sideShowPulse.IsVisible() || player.Shows("Select a seen"));
+  EXPECT_TRUE(Seat(tara).dealerIcon.IsVisible());
+}
+
+TEST_F(SeatsTest, TheSideShowQuestionIsAnsweredOrRunsOut) {
+  Enter({.players = {ravi.Seen(), me.Seen(), tara}});
+  AskMe();
+  player.Expect("Ravi has requested for sideshow");
+  EXPECT_THAT(InTheAir(), ElementsAre("seat0>pot:200"));
+  Pass(5s);
+  EXPECT_NEAR(Seats().sideshowView.sideShowSlider.Value(), 0.5, 0.03);
+  Pass(5500ms);
+  EXPECT_FALSE(player.CanTap("sideShowAcceptBtn"));
+  AskMe();
+  player.Tap("sideShowRejectBtn");
+  EXPECT_THAT(server.Sent(220), ElementsAre(R"({"is_accepted":false})"));
+  Receive(711, R"({"is_accepted":false})");
+  EXPECT_FALSE(Seat(ravi).sideShowPulse.IsVisible());
+}
+
+TEST_F(SeatsTest, ASideShowRevealsTheOtherHandForAWhileAndPacksTheLoser) {
+  Enter({.players = {ravi.Seen(), me.Seen(), tara}});
+  SideShow(ravi, me);
+  Pass(3300ms);
+  EXPECT_FALSE(Seat(me).packStatepanel.IsVisible());
+  Pass(300ms);
+  EXPECT_TRUE(Seat(me).packStatepanel.IsVisible());
+  EXPECT_THAT(Faces(Seat(ravi).cardView.userCards), ElementsAre(4, 5, 6));
+  Pass(500ms);
+  EXPECT_THAT(Faces(Seat(ravi).cardView.userCards), ElementsAre(0, 0, 0));
+
+  SideShow(me, ravi);
+  Pass(2800ms);
+  EXPECT_FALSE(Seat(ravi).packStatepanel.IsVisible());
+  Pass(300ms);
+  EXPECT_TRUE(Seat(ravi).packStatepanel.IsVisible());
+
+  SideShow(ravi, tara);
+  EXPECT_TRUE(Seat(tara).packStatepanel.IsVisible());
+}
+
+TEST_F(SeatsTest, AShowdownRightAfterASideShowStaysFaceUp) {
+  Enter({.players = {ravi.Seen(), me.Seen(), tara}});
+  SideShow(ravi, me);
+  Pass(3s);
+  Receive(604, R"({"game_state":4,"cards_data_list":{"Ravi":{"cards_id_list":[4,5,6]}}})");
+  Pass(2s);
+  EXPECT_THAT(Faces(Seat(ravi).cardView.userCards), ElementsAre(4, 5, 6));
+}
+
+}  // namespace
+}  // namespace velmora
