@@ -14,7 +14,8 @@ class RoundFlow : public SeatsFixture {
   }
   void StartRound() {
     Receive(603, R"({"game_state":3,"amount_in_pot":300,"sb_player_id":"Ravi","sb_amount":50,)"
-                 R"("bb_player_id":"me","bb_amount":100,)" + PlayerList(Everybody(PLAYING)) + "}");
+                 R"("bb_player_id":"me","bb_amount":100,)" +
+                     PlayerList(Everybody(PLAYING)) + "}");
   }
   void EndRound(const std::string& pots, const std::string& hands = "") {
     Receive(604, R"({"game_state":4,"total_pot_amount":1000,"pot_winner_data":[)" + pots + R"(],"cards_data_list":{)" +
@@ -108,8 +109,8 @@ TEST_F(RoundFlow, StandingUpWhileThePotIsPaidIsNotUndoneByTheHeldBackReadyMessag
   Enter({.players = Everybody(PLAYING)});
   EndRound(raviWins);
   GetReady();
-  Receive(522, R"({"seat_update_data":{"seat_model_list":{"2":{"seat_no":2}},)" +
-                   PlayerList({{"me", -1, STANDING}}) + "}}");
+  Receive(522,
+          R"({"seat_update_data":{"seat_model_list":{"2":{"seat_no":2}},)" + PlayerList({{"me", -1, STANDING}}) + "}}");
   Pass(4s);
   EXPECT_EQ(Seats().GetMyPlayerState(), STANDING);
   EXPECT_FALSE(player.Shows("INVITE"));

@@ -9,13 +9,12 @@ using testing::IsEmpty;
 
 class SeatsTest : public SeatsFixture {
  protected:
-  void SeeCards() {
-    Receive(620, R"({"cards_data":)" + jokerHand + R"(,"my_player_data":)" + me.Seen().Json() + "}");
-  }
+  void SeeCards() { Receive(620, R"({"cards_data":)" + jokerHand + R"(,"my_player_data":)" + me.Seen().Json() + "}"); }
   void TapSeat(const TestPlayer& who) { player.Tap(fmt::format("ClickOnSeat#{}", who.seat)); }
   void AskMe() {
     Receive(710, fmt::format(R"({{"player_id":"Ravi","sideshow_player_id":"me","last_bet_amount":200,)"
-                             R"("sideshow_timeout":{}}})", In(10s)));
+                             R"("sideshow_timeout":{}}})",
+                             In(10s)));
   }
   void SideShow(const TestPlayer& winner, const TestPlayer& loser) {
     Receive(711, fmt::format(R"({{"is_accepted":true,"winner_player_data":{},"loser_player_data":{},)"

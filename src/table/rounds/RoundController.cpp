@@ -79,6 +79,10 @@ void RoundController::BeginRound(const PlayerDataMap& players) {
 }
 
 void RoundController::CollectAndDeal(double secondsToCollect, int64_t amountInPot) {
+  for (SeatView& seat : Seats().seatsParentView.seatViewsList) {
+    seat.UpdatePlayerData();
+    seat.UpdateRemainingBuyIn();
+  }
   startAnimation_ = Run(PlayStartRoundAnimations(secondsToCollect, amountInPot));
 }
 

@@ -32,7 +32,8 @@ class RoundController : public Component {
   void StandUp(const MySeatStateCallbackData& callback);
 
   void BeginRound(const PlayerDataMap& players);
-  /// Gives the stakes `secondsToCollect` to reach the pot, deals, and lets play begin.
+  /// Takes the stakes off the seats' chips, gives them `secondsToCollect` to reach the pot,
+  /// deals, and lets play begin.
   void CollectAndDeal(double secondsToCollect, int64_t amountInPot);
 
   /// Runs `gameOver` once the deal has ended. It replaces one that is still waiting.

@@ -6,14 +6,16 @@ Item {
     id: root
 
     required property var view
+    required property bool poker
 
     NumberAnimation on scale { from: 0.55; to: 1; duration: Theme.motionMs; easing.type: Easing.OutBack }
 
     CardView {
         anchors.fill: parent
         view: root.view.cardView
-        cardWidth: 108
-        step: view.cardStatus.visible ? 62 : 84
+        cardWidth: root.poker ? 98 : 108
+        // Poker's two lie apart, so that an outline shows all round.
+        step: view.cardStatus.visible ? 62 : root.poker ? 104 : 84
         spread: 5
         dimmed: root.view.packedHand.visible
     }

@@ -55,10 +55,7 @@ int SeatController::GetSeatNo(const std::string& playerId) const {
 int SeatController::GetPlayingPlayerCount() const {
   int count = 0;
   for (const SeatView& seat : seatsParentView.seatViewsList) {
-    const PlayerData* latest = GetPlayerData(seat.GetPlayerId());
-    // During the deal the seats still hold the records from before the round.
-    const bool readsLatest = latest && (isRoundStartAnimationPlaying_ || IsMe(seat.GetPlayerId()));
-    count += IsInHand(readsLatest ? latest->player_model.player_state : seat.GetPlayerState());
+    count += IsInHand(IsMe(seat.GetPlayerId()) ? GetMyPlayerState() : seat.GetPlayerState());
   }
   return count;
 }

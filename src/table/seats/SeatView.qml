@@ -40,10 +40,11 @@ SeatFace {
             SeatTag {
                 readonly property bool named: root.seat.handInfoPanel.visible
                 readonly property bool seen: root.seat.cardSeen.visible
-                readonly property real margin: Math.max(0, (parent.width - width) / 2)
+                readonly property real margin: Math.max(8, (parent.width - width) / 2)
 
                 x: root.handOnRight ? margin : parent.width - width - margin
-                y: 70
+                // Along the near rail there is no room beside the neighbours.
+                y: root.seat.place.y < 0.2 && root.poker ? -33 : 70
                 visible: named || (root.inPlay && root.faceDown && !root.poker)
                 kind: named ? (root.winner ? "gold" : "plain") : seen ? "blue" : "plain"
                 icon: named ? "" : seen ? "eye" : "eye_off"
@@ -68,15 +69,14 @@ SeatFace {
     }
     Lazy {
         x: (root.width - (item?.width ?? 0)) / 2
-        y: 58
-        visible: root.winner || root.packed || root.seat.allInPanel.visible
+        y: 63
+        visible: root.packed || (root.seat.allInPanel.visible && !root.winner)
         fill: false
 
         SeatTag {
             maxWidth: 104
-            kind: root.winner ? "green" : root.packed ? "red" : "gold"
-            text: Words.get("GAME", root.winner ? "seatWinner" : !root.packed ? "seatAllIn"
-                                                               : root.poker ? "seatFolded" : "seatPacked")
+            kind: root.packed ? "red" : "gold"
+            text: Words.get("GAME", !root.packed ? "seatAllIn" : root.poker ? "seatFolded" : "seatPacked")
         }
     }
 }

@@ -9,7 +9,7 @@ MotionPanel {
     required property var view
 
     anchors.centerIn: parent
-    anchors.verticalCenterOffset: -34
+    anchors.verticalCenterOffset: -22
     width: 560
     height: 224
     model: view.sideshowParent

@@ -5,10 +5,8 @@ import Velmora.Ui
 PlayingCard {
     id: root
 
-    readonly property bool jokerFace: joker && !faceUp
-
     onCardIdChanged: if (faceUp) turning.restart()
-    onJokerFaceChanged: if (jokerFace) turning.restart()
+    onJokerChanged: if (joker) turning.restart()
 
     transform: Scale {
         id: flip
@@ -23,12 +21,5 @@ PlayingCard {
         to: 1
         duration: Theme.motionMs
         easing.type: Easing.OutCubic
-    }
-    Art {
-        width: root.width
-        height: root.height
-        visible: root.jokerFace
-        antialiasing: true
-        source: root.jokerFace ? "qrc:/assets/cards/joker.svg" : ""
     }
 }

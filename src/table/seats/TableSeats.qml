@@ -13,7 +13,7 @@ Item {
 
     Lazy {
         x: Math.round((root.width - (item?.width ?? 0)) / 2)
-        y: 292
+        y: 298
         visible: root.controller.communityCardView.boardPanel.visible
         fill: false
 
@@ -29,18 +29,18 @@ Item {
                 seat: row
                 poker: root.layout.poker
                 // Sized so that the seats' places fall on the rail.
-                area: poker ? Qt.rect(-210, 66, 1700, 514) : Qt.rect(-160, 80, 1600, 494)
+                area: poker ? Qt.rect(-210, 76, 1700, 504) : Qt.rect(-160, 80, 1600, 494)
             }
         }
     }
     Lazy {
-        x: root.layout.poker ? 622 : 562
+        x: root.layout.poker ? 630 : 562
         y: 456
         width: root.layout.poker ? 200 : 284
         height: 156
         visible: root.layout.myPlayerSeatView.myPlayState.visible
 
-        PlayerSeatView { view: root.layout.myPlayerSeatView }
+        PlayerSeatView { view: root.layout.myPlayerSeatView; poker: root.layout.poker }
     }
     FlightLayer {
         model: root.layout.flights

@@ -1,11 +1,13 @@
 import QtQuick
 import Velmora.Ui
 
-// A speech bubble whose tail points down at this item's origin. `minX` and `maxX` keep it on the screen.
+// A speech bubble over this item's origin, or `below` it, with its tail pointing there. `minX` and `maxX` keep it on
+// the screen.
 Item {
     id: root
 
     required property var bubble
+    property bool below: false
     property real minX: -Infinity
     property real maxX: Infinity
 
@@ -13,7 +15,7 @@ Item {
 
     Rectangle {
         x: -8
-        y: -19
+        y: root.below ? 3 : -19
         width: 16
         height: 16
         rotation: 45
@@ -22,7 +24,7 @@ Item {
     }
     Plate {
         x: Math.max(root.minX, Math.min(-width / 2, root.maxX - width))
-        y: -height - 9
+        y: root.below ? 9 : -height - 9
         width: Math.max(56, words.contentWidth + 24)
         height: words.contentHeight + 10
         color: Theme.ivory

@@ -117,8 +117,8 @@ Item {
                 dimmed: root.dimmed
             }
             GiftAnchor {
-                x: root.handOnRight ? -width + 8 : root.width - 8
-                y: 32
+                x: root.handOnRight ? -width + 2 : root.width - 2
+                y: 38
                 model: root.seat.giftAnchor
                 onClicked: root.giftClicked()
             }
@@ -149,12 +149,18 @@ Item {
         WinnerCrown {}
     }
     Lazy {
+        id: speech
+
+        // Over the topmost seats lie the table's name and buttons.
+        readonly property bool below: root.y < 120
+
         x: root.width / 2
-        y: 14
+        y: below ? root.height + 48 : 14
         visible: root.seat.chatPanel.visible
 
         SeatBubble {
             bubble: root.seat.chatPanel
+            below: speech.below
             minX: 8 - root.x - root.width / 2
             maxX: minX + Theme.designWidth - 16
         }

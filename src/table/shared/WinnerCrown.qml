@@ -5,10 +5,10 @@ import Velmora.Ui
 Item {
     Art {
         x: (parent.width - width) / 2
-        width: 76
-        height: 76
+        width: 68
+        height: 68
         source: "qrc:/assets/art/crown.svg"
 
-        NumberAnimation on y { from: -90; to: -48; duration: 500; easing.type: Easing.OutBounce }
+        NumberAnimation on y { from: -80; to: -38; duration: 500; easing.type: Easing.OutBounce }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 
-// A card: its face for an id from 1 to 52, its back for any other. Set the width; the height follows.
+// A card: its face for an id from 1 to 52, for any other its back, or as a `joker` the joker's own face.
+// Set the width; the height follows.
 Item {
     id: root
 
@@ -23,18 +24,21 @@ Item {
         source: root.highlighted ? "qrc:/assets/cards/glow.svg" : ""
     }
     Art {
-        width: root.width
-        height: root.height
+        // The pictures have a clear margin.
+        x: -Math.round(root.width * 0.02)
+        y: x
+        width: root.width - 2 * x
+        height: root.height - 2 * x
         fillMode: Image.Stretch
         antialiasing: true
-        source: root.faceUp ? `qrc:/assets/cards/card_${root.cardId}.svg` : "qrc:/assets/cards/back.svg"
+        source: `qrc:/assets/cards/${root.faceUp ? "card_" + root.cardId : root.joker ? "joker" : "back"}.svg`
     }
     Art {
         x: root.width * 0.03
         y: root.height - height - x
         width: root.width * 0.42
         height: width
-        visible: root.joker
+        visible: root.joker && root.faceUp
         source: root.joker ? "qrc:/assets/cards/joker_mark.svg" : ""
     }
     Plate {

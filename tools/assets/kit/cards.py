@@ -162,13 +162,18 @@ def joker():
     ])
 
 
+def card(drawing):
+    """With a clear margin, without which the software renderer leaves the edges of a tilted card jagged."""
+    return document(104, 144, place(drawing, 2, 2))
+
+
 def pictures():
     for suit, (outline, ink, *colors) in enumerate(SUITS):
         for number, rank in enumerate(RANKS, start=1):
             corner = index(rank, ink) + pip(outline, 20, 60, 26, ink)
             drawing = stock() + picture(rank, outline, ink, *colors) + corner
-            yield f"cards/card_{13 * suit + number}", document(100, 140, drawing)
-    yield "cards/back", document(100, 140, back())
+            yield f"cards/card_{13 * suit + number}", card(drawing)
+    yield "cards/back", card(back())
     yield "cards/glow", document(124, 164, glow())
-    yield "cards/joker", document(100, 140, joker())
+    yield "cards/joker", card(joker())
     yield "cards/joker_mark", document(48, 48, joker_mark())
