@@ -20,10 +20,10 @@ Item {
     }
     TableHud { view: root.tableView; otherTableView: root.otherTableView }
     ChatButton { view: root.scene.chatView }
+    MiniGamesView { view: root.scene.miniGames }
     PlayerActionView { view: root.scene.teenPattiActionView }
     PlayerActionView { view: root.scene.pokerPattiActionView }
     PokerPlayerActionView { view: root.scene.pokerPlayerActionView }
-    MiniGamesView { view: root.scene.miniGames }
     ChatView { view: root.scene.chatView }
     GiftLayer { controller: root.scene.giftController }
 

@@ -9,6 +9,11 @@ Item {
 
     implicitHeight: bubble.height
 
+    TextMetrics {
+        id: oneLine
+        font: words.font
+        text: root.row.text
+    }
     Plate {
         id: bubble
         x: root.row.isSent ? root.width - width : 0
@@ -29,12 +34,12 @@ Item {
             id: content
             x: root.row.isSent ? 14 : 20
             y: 8
-            width: Math.max(words.visible ? words.width : 0, picture.visible ? picture.width : 0)
+            width: Math.max(words.width, root.row.emoji ? picture.width : 0)
 
             GameLabel {
                 id: words
                 visible: text !== ""
-                maxWidth: root.width - 74
+                width: Math.min(Math.ceil(oneLine.advanceWidth) + 2, root.width - 74)
                 size: 22
                 wrap: true
                 fontSizeMode: Text.FixedSize

@@ -9,6 +9,8 @@ Stage {
 
     required property var view
     property string foldText: ""
+    // The places that hold one button each, and show as a hollow while it is not on offer.
+    property var singlePlaces: [0, 1, 2, 3]
     // The game's own controls, on turn and off.
     property Component playControls: null
     property Component idleControls: null
@@ -60,6 +62,11 @@ Stage {
                     text: Words.get("GAME", "BAR.WATCHING")
                 }
             }
+            ActionPlace {
+                x: 16
+                width: 176
+                visible: !root.view.bottomInfo.visible
+            }
             TableChips {
                 x: 212
                 y: 13
@@ -67,7 +74,7 @@ Stage {
                 view: root.view
             }
             RaisePanelView {
-                x: root.placeX(3) + 190 - width
+                x: parent.width - width - 8
                 y: -height - 6
                 view: root.view.raisePanelView
             }
@@ -89,6 +96,15 @@ Stage {
                 travelY: 220
                 model: root.view.playStatePanel
 
+                Repeater {
+                    model: root.singlePlaces
+
+                    ActionPlace {
+                        required property int modelData
+
+                        x: root.placeX(modelData)
+                    }
+                }
                 ActionButton {
                     objectName: "foldBtn"
                     x: 16

@@ -6,7 +6,11 @@ import Velmora.Ui
 ActionBar {
     id: root
 
+    // Teen Patti has no raise button, so its stake and the two steps take that place as well.
+    readonly property bool stepped: view.increaseBetBtn.visible
+
     foldText: Words.get("GAME", "BAR.PACK")
+    singlePlaces: stepped ? [0, 3] : [0, 1, 2, 3]
 
     idleControls: Item {
         WaitingHint { visible: !cancel.visible }
@@ -24,9 +28,6 @@ ActionBar {
     }
 
     playControls: Item {
-        // Teen Patti has no raise button, so its stake and the two steps take that place as well.
-        readonly property bool stepped: root.view.increaseBetBtn.visible
-
         ActionButton {
             objectName: "sideShowBtn"
             x: root.placeX(0)
@@ -46,8 +47,8 @@ ActionBar {
         }
         ActionButton {
             objectName: "chaalBtn"
-            x: root.placeX(1) + (parent.stepped ? 80 : 0)
-            width: parent.stepped ? 230 : 190
+            x: root.placeX(1) + (root.stepped ? 80 : 0)
+            width: root.stepped ? 230 : 190
             model: root.view.chaalBtn
             kind: "green"
             amount: root.view.chaalAmount.text

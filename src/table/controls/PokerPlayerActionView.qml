@@ -7,8 +7,8 @@ ActionBar {
     id: root
 
     component AutoAction: CheckBox {
-        y: 16
-        width: 190
+        y: 18
+        width: 166
         size: 22
     }
 
@@ -16,9 +16,12 @@ ActionBar {
 
     idleControls: Item {
         WaitingHint { visible: !root.view.autoCheckToggle.visible }
+        ActionPlace { x: root.placeX(0); visible: root.view.autoCheckToggle.visible }
+        ActionPlace { x: root.placeX(1); visible: root.view.autoCallAnyToggle.visible }
         AutoAction {
             objectName: "autoCheckFoldToggle"
-            x: 16
+            x: 26
+            width: 160
             model: root.view.autoCheckFoldToggle
             text: Words.get("GAME", "BAR.AUTO_CHECK_FOLD")
             onToggled: root.view.OnAutoCheckFoldClick()

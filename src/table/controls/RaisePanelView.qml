@@ -8,7 +8,7 @@ FloatingPanel {
 
     required property var view
 
-    width: 440
+    width: 414
     height: 300
     model: view.panel
     closeName: "CloseRaisePanel"
@@ -19,7 +19,7 @@ FloatingPanel {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 20
             size: 38
-            maxWidth: 280
+            maxWidth: 260
             model: root.view.raisedAmount
         }
         GameSlider {
@@ -30,9 +30,9 @@ FloatingPanel {
             model: root.view.raiseSlider
         }
         Flow {
-            x: 24
+            x: 18
             y: 142
-            width: parent.width - 48
+            width: parent.width - 36
             spacing: 7
 
             Repeater {
@@ -43,7 +43,7 @@ FloatingPanel {
                     required property int index
 
                     objectName: "OnRaiseCheckpointsClick"
-                    width: index < 3 ? 126 : 192
+                    width: index < 3 ? 121 : 185
                     height: 64
                     size: 24
                     kind: "plain"

@@ -92,7 +92,7 @@ FloatingPanel {
             y: 360
             width: 286
             plusMinus: true
-            model: root.view.currentBetText
+            text: Words.get("GAME", "MINI_GAME.STAKE") + " " + root.view.currentBetText.text
             previousName: "reduceBet"
             previousModel: root.view.reduceBet
             nextName: "increaseBet"

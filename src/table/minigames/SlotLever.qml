@@ -7,11 +7,12 @@ Item {
 
     property var model: null
 
+    readonly property real fraction: model.fraction
     readonly property bool tappable: true
     readonly property string caption: ""
     readonly property real ballSize: 56
     readonly property real travel: height - ballSize
-    readonly property real ballY: dragPoint(model.fraction).y
+    readonly property real ballY: dragPoint(fraction).y
 
     // Where the ball's middle is at a fraction.
     function dragPoint(fraction) {
@@ -56,7 +57,7 @@ Item {
         width: root.ballSize
         height: width
         // Nearest to the player half way down.
-        scale: 1 + 0.2 * Math.sin(Math.PI * root.model.fraction)
+        scale: 1 + 0.2 * Math.sin(Math.PI * root.fraction)
         radius: width / 2
         color: Theme.faces[root.enabled ? "red" : "disabled"].bottom
         gradient: Gradient {

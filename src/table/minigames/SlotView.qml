@@ -156,7 +156,7 @@ FloatingPanel {
             y: 450
             width: cabinet.width
             plusMinus: true
-            model: root.view.betAmountText
+            text: Words.get("GAME", "MINI_GAME.STAKE") + " " + root.view.betAmountText.text
             previousName: "decreaseBetBtn"
             previousModel: root.view.decreaseBetBtn
             nextName: "increaseBetBtn"

@@ -28,7 +28,13 @@ MotionPanel {
             anchors.fill: parent
 
             PanelBox {
-                ornate: true
+                radius: 24
+                borderWidth: 3
+                borderColor: Theme.gold
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.panelLight }
+                    GradientStop { position: 0.4; color: Theme.panel }
+                }
 
                 Blocker {}
                 GameLabel {
