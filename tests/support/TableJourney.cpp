@@ -7,16 +7,16 @@
 namespace velmora {
 namespace {
 
-Task<> OpenLowestTable(TableType type) {
+Task<> OpenTable(TableType type, TableLevel level) {
   auto& session = HalvexSessionManager::Instance();
   const std::string search = ToJson(SearchGameTables{.table_type = type});
   const auto list = FromJson<SearchMatchDataRPCReturn>((co_await session.Rpc("get_game_tables", search)).payload);
-  session.gameMatchHandler.CreateMatch({list.dummy_matches.at(0).match_id});
+  session.gameMatchHandler.CreateMatch({list.dummy_matches.at(static_cast<size_t>(level) - 1).match_id});
 }
 
 }  // namespace
 
-void TableJourney::JoinTable(TableType type) {
+void TableJourney::JoinTable(TableType type, TableLevel level) {
   const std::string before = CustomGameManager::Instance().currentMatchId;
   auto& channel = HalvexSessionManager::Instance().gameMatchHandler;
   Subscription a, b;                                     // TEMP
@@ -29,7 +29,7 @@ void TableJourney::JoinTable(TableType type) {
     });  // TEMP
   }  // TEMP
   TaskScope tasks;
-  tasks.Run(OpenLowestTable(type));
+  tasks.Run(OpenTable(type, level));
   player.WaitUntil("the new table", [&] {
     const auto* table = dynamic_cast<GameScene*>(Engine::Instance().Scenes().ActiveScene());
     return table && table->gameController.gameModel.match_id != before &&

@@ -8,8 +8,8 @@ namespace velmora {
 /// A journey that begins at a card table of the house.
 class TableJourney : public Journey {
  protected:
-  /// From the Menu or from another table, opens a table of the lowest stake and waits for its snapshot.
-  void JoinTable(TableType type);
+  /// From the Menu or from another table, opens a table and waits for its snapshot.
+  void JoinTable(TableType type, TableLevel level = TableLevel::BEGINNER);
   /// Takes the free seat with the proposed buy-in.
   void SitDown();
   /// From a first launch to a seat.

@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "common/NumberConvertor.h"
+#include "core/state/CustomGameManager.h"
+#include "support/TableJourney.h"
+
+namespace velmora {
+namespace {
+
+using NumberConvertor::NumberToCoinsFormat;
+
+class TableControlsJourney : public TableJourney {
+ protected:
+  int64_t Wallet() { return house.ledger.Wallet(MyUserId()); }
+
+  static int64_t ChipsAtTable() {
+    return Table().seatController.GetPlayerData(MyUserId())->player_game_data.amount_in_hand;
+  }
+
+  /// Raises by the slider, and expects the house to take exactly what it showed.
+  void RaiseWith(ActionBar& bar) {
+    WaitForMyTurn();
+    const int64_t before = ChipsAtTable();
+    player.Tap("raiseBtn");
+    player.Drag("raiseSlider", 0.13);
+    const int64_t chosen = bar.raisePanelView.raiseSlider.Value();
+    EXPECT_GT(chosen, bar.raisePanelView.raiseSlider.Min());
+    player.Tap("raiseBtn");
+    player.WaitUntil("the raise", [&] { return ChipsAtTable() != before; });
+    EXPECT_EQ(ChipsAtTable(), before - chosen);
+    EXPECT_EQ(bar.myBuyInAmount.Text(), NumberToCoinsFormat(before - chosen));
+  }
+};
+
+TEST_F(TableControlsJourney, BuysInAndAddsChipsAtAChampionTable) {
+  StartAsGuest();
+  house.ledger.SetWallet(MyUserId(), 5'000'000);
+  CustomGameManager::Instance().SetCurrentChips(5'000'000);
+  JoinTable(TableType::NORMAL, TableLevel::CHAMPION);
+  const int64_t least = Table().gameController.currentTableInfoModel.buy_in_min;
+
+  player.Tap("SIT");
+  player.Drag("buyInSlider", 0.21);
+  const int64_t chosen = Table().buyinView.buyInSlider.Value();
+  player.Tap("BuyIn");
+  player.Tap("addCoinsBuyInBtn");
+  EXPECT_EQ(Wallet(), 5'000'000 - chosen);
+
+  player.Drag("buyInSlider", 0);
+  player.Tap("BuyIn");
+  player.WaitUntil("the chips", [&] { return ChipsAtTable() == chosen + least; });
+  EXPECT_EQ(Table().teenPattiActionView.myBuyInAmount.Text(), NumberToCoinsFormat(chosen + least));
+  EXPECT_EQ(CustomGameManager::Instance().CurrentChips(), 5'000'000 - chosen - least);
+}
+
+TEST_F(TableControlsJourney, RaisesAtPokerPatti) {
+  StartSeatedAt(TableType::POKER_PATTI);
+  RaiseWith(Table().pokerPattiActionView);
+}
+
+TEST_F(TableControlsJourney, RaisesAtPokerAndLeavesALaterTurnToAnAutomaticAction) {
+  StartSeatedAt(TableType::POKER);
+  PokerPlayerActionView& bar = Table().pokerPlayerActionView;
+  RaiseWith(bar);
+
+  player.WaitUntil("the next hand", [] { return State() == GameState::READY; }, 300s);
+  player.Tap("autoCallAnyToggle", 30s);
+  player.WaitUntil(
+      "the automatic call",
+      [&] {
+        EXPECT_FALSE(bar.playStatePanel.IsVisible());
+        return !bar.autoCallAnyToggle.IsOn();
+      },
+      60s);
+  EXPECT_NE(Table().seatController.GetMyPlayerState(), PlayerState::PACKED);
+  EXPECT_EQ(bar.myBuyInAmount.Text(), NumberToCoinsFormat(ChipsAtTable()));
+}
+
+TEST_F(TableControlsJourney, ChatsSendsAGiftAndMakesAFriend) {
+  StartSeatedAt(TableType::NORMAL);
+  WaitForMyTurn();
+
+  player.Tap("ShowChatPanel");
+  player.Type("Good evening");
+  player.Key("enter");
+  player.Tap("😎");
+  player.WaitUntil("the echo", [] { return Table().chatController.lastMessageText.Text() == "😎"; });
+  EXPECT_EQ(Table().chatController.history.Count(), 2);
+  player.Key("back");
+
+  const int64_t before = Wallet();
+  player.Tap("OnGiftButtonClicked#1");
+  player.Tap("🥥");
+  player.Tap("sendGiftButton");
+  player.Key("back");
+  Pass(2s);
+  EXPECT_THAT(player.Texts(), testing::Contains("🥥").Times(1));
+  EXPECT_EQ(CustomGameManager::Instance().CurrentChips(), before - 200);
+
+  player.Tap("ClickOnSeat#1");
+  player.Tap("Add Friend");
+  Pass(1s);
+  EXPECT_TRUE(player.Shows("Request Sent"));
+}
+
+TEST_F(TableControlsJourney, PlaysTheSideGamesWhileTheHandGoesOn) {
+  StartSeatedAt(TableType::NORMAL);
+  WaitForMyTurn();
+
+  player.Tap("highLowBtn");
+  const HighLowView& highLow = Table().miniGames.highLowController.highLowView;
+  player.WaitUntil("the first card", [&] { return highLow.leftCard.Value() > 0; });
+  const int64_t before = Wallet();
+  player.Tap("highBtn");
+  player.WaitUntil("the verdict", [&] { return highLow.gameOverPanel.IsVisible(); });
+  EXPECT_EQ(highLow.gameOverText.Text(), highLow.rightCard.Value() > highLow.leftCard.Value() ? "YOU WON" : "YOU LOST");
+  EXPECT_EQ(highLow.gameOverMoney.Text(), NumberToCoinsFormat(std::abs(Wallet() - before)));
+  player.Tap("chaalBtn");
+  player.Tap("OnHighLowCloseClick");
+
+  player.Tap("slotGameBtn");
+  const SlotView& machine = Table().miniGames.slotController.slotView;
+  const std::string jackpot = machine.jackpotAmount.Text();
+  player.Drag("leverSlider", 0);
+  EXPECT_FALSE(player.CanTap("leverSlider"));
+  player.WaitUntil("the reels to stop", [&] { return player.CanTap("leverSlider"); });
+  Pass(1s);
+  EXPECT_NE(machine.jackpotAmount.Text(), jackpot);
+  EXPECT_EQ(machine.walletAmountText.Text(), NumberToCoinsFormat(Wallet()));
+}
+
+}  // namespace
+}  // namespace velmora
