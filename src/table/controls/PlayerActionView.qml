@@ -14,15 +14,15 @@ ActionBar {
 
     idleControls: Item {
         WaitingHint { visible: !cancel.visible }
+        // Where the side-show button was, so that a tap too many bets nothing.
         ActionButton {
             id: cancel
             objectName: "sideShowCancelBtn"
-            x: root.placeX(1)
-            width: 390
+            x: root.placeX(0)
             model: root.view.sideShowCancelBtn
             kind: "plain"
             icon: "close"
-            text: Words.get("GAME", "BAR.CANCEL_SIDESHOW")
+            text: Words.get("COMMON", "CANCEL")
             onClicked: root.view.OnSideShowCancel()
         }
     }

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora.Ui
 
-// The action bar of Poker. Each automatic action stands where its button will, so a late tap still does what it meant.
+// The action bar of Poker. Each automatic action stands where its button will, in case the turn comes mid-tap.
 ActionBar {
     id: root
 

@@ -12,7 +12,7 @@ Plate {
     height: 88
     visible: model.visible
     scale: visible ? 1 : 0.6
-    color: Qt.alpha(Theme.well, 0.95)
+    color: Theme.well
     borderWidth: 2
     borderColor: Theme.toneColor(title.tone, Theme.gold)
 
