@@ -29,9 +29,9 @@ TEST_F(BuyInTest, NeverOffersMoreThanTheWallet) {
     std::string atFirst;
     std::string atTheTop;
   };
-  for (const Case& each : {Case{50'000, "5,000 leaves 45,000", "20,000 leaves 30,000"},
-                           Case{3'000, "2,000 leaves 1,000", "3,000 leaves 0"},
-                           Case{1'500, "0 leaves 1,500", "0 leaves 1,500"}}) {
+  for (const Case& each :
+       {Case{50'000, "5,000 leaves 45,000", "20,000 leaves 30,000"},
+        Case{3'000, "2,000 leaves 1,000", "3,000 leaves 0"}, Case{1'500, "0 leaves 1,500", "0 leaves 1,500"}}) {
     const BuyInView& view = Open(each.wallet, 2'000, 5'000, 20'000);
     EXPECT_EQ(Shown(view), each.atFirst);
     player.Drag("buyInSlider", 1);

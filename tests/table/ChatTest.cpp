@@ -87,7 +87,8 @@ TEST_F(ChatTest, ShowsOthersWordsAsTypedAndOnlyThoseMeantForThePlayer) {
   Receive(660, R"({"sName":"<b>R</b>","sId":"Ravi","toAll":true,"msg":"<img src=\"missing.png\">"})");
   Pass(300ms);
 
-  EXPECT_THAT(Bubbles(), ElementsAre("> first", "Zirevoradud : psst", "Ravi :😀", R"(<b>R</b> : <img src="missing.png">)"));
+  EXPECT_THAT(Bubbles(),
+              ElementsAre("> first", "Zirevoradud : psst", "Ravi :😀", R"(<b>R</b> : <img src="missing.png">)"));
   EXPECT_THAT(player.Texts(), testing::Contains(R"(<img src="missing.png">)")) << "the bubble at the seat";
 }
 

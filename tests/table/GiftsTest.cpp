@@ -25,14 +25,17 @@ class GiftsTest : public ScriptedTable {
     Receive(511, fmt::format(R"({{"seat_model_list":{{"1":{{"seat_no":1,"seat_state":0}}}},{}}})", PlayerList({ravi})));
   }
 
-  static const std::string& GiftAt(int seatNo) { return Scene().seatController.GetSeatView(seatNo)->giftAnchor.Picture(); }
+  static const std::string& GiftAt(int seatNo) {
+    return Scene().seatController.GetSeatView(seatNo)->giftAnchor.Picture();
+  }
 
   TestPlayer ravi{"Ravi", 1, PlayerState::SITTING};
 };
 
 TEST_F(GiftsTest, SendsTheFlatIndexToTheChosenSeatOrToAll) {
   Scene().giftController.SetGiftReceiver(1);
-  for (const char* control : {"nextGiftsBtn", "🥚", "sendGiftButton", "toggleButton", "sendGiftButton", "toggleButton"}) {
+  for (const char* control :
+       {"nextGiftsBtn", "🥚", "sendGiftButton", "toggleButton", "sendGiftButton", "toggleButton"}) {
     player.Tap(control);
   }
   RaviLeaves();

@@ -69,8 +69,9 @@ TEST_F(ProfileTest, AFailedRequestPutsTheButtonBack) {
 TEST_F(ProfileTest, OnlyANewNameIsWritten) {
   server.ClearRecords();
   UserInfoView& view = Show("me");
-  for (const auto& [name, notice] : {std::pair(" ", "User name can't be empty"), std::pair("Asha", "User name not changed."),
-                                     std::pair("Asha Rao", "Updating name..")}) {
+  for (const auto& [name, notice] :
+       {std::pair(" ", "User name can't be empty"), std::pair("Asha", "User name not changed."),
+        std::pair("Asha Rao", "Updating name..")}) {
     view.userNameInput.SetText(name);
     view.OnUpdateDisplayNameBtnClick();
     EXPECT_EQ(LoadingManager::Instance().loadingText.Text(), notice);
