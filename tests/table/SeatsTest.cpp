@@ -196,5 +196,28 @@ TEST_F(SeatsTest, AShowdownRightAfterASideShowStaysFaceUp) {
   EXPECT_THAT(Faces(Seat(ravi).cardView.userCards), ElementsAre(4, 5, 6));
 }
 
+TEST_F(SeatsTest, OnlyTheDealerPicksTheVariation) {
+  Enter({.type = TableType::VARIATION, .state = GameState::WAITING, .players = Everybody(SITTING)});
+  const auto select = [&](const std::string& dealer) {
+    Receive(602, fmt::format(R"({{"game_state":2,"selection_time":{},"mode_list":[1,2,3,4],"dealer_player_id":"{}"}})",
+                             In(10s), dealer));
+  };
+  select("Ravi");
+  EXPECT_TRUE(player.Shows("Ravi is choosing a variation.") && Seat(ravi).dealerIcon.IsVisible());
+  EXPECT_FALSE(player.CanTap("rJokerBtn"));
+  select("me");
+  player.Tap("rJokerBtn");
+  EXPECT_THAT(server.Sent(250), ElementsAre(R"({"game_mode_id":4})"));
+  EXPECT_TRUE(Logged("gameTypeVariation") && Logged("Revolving Joker"));
+}
+
+TEST_F(SeatsTest, TipsFlyFromTheTippersSeat) {
+  Enter({.players = Everybody(PLAYING)});
+  Receive(641, R"({"player_id":"me","tip_amount":100})");
+  Receive(641, R"({"player_id":"Tara","tip_amount":0})");
+  Receive(641, R"({"player_id":"Ravi","tip_amount":200})");
+  EXPECT_THAT(InTheAir(), ElementsAre("seat2>dealerHands:100", "seat0>dealerHands:200"));
+}
+
 }  // namespace
 }  // namespace velmora
