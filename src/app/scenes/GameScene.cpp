@@ -25,8 +25,6 @@ GameScene::GameScene()
 
 void GameScene::Awake() {
   ListenAlways(reConnectController.OnReloadClubs, [this](const auto& userId) { lobby.ListUserClubs.Raise(userId); });
-  ListenAlways(userInfoView.OnRemoveFriendRequested,
-               [this](const auto& name, const auto& userId) { lobby.ConfirmRemoveFriend.Raise(name, userId); });
 }
 
 }  // namespace velmora

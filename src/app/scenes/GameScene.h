@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "lobby/friends/FriendsController.h"
+#include "lobby/friends/RemoveFriendPopupView.h"
 #include "table/LobbyRequests.h"
 #include "table/TableScene.h"
 #include "table/chat/ChatController.h"
@@ -59,6 +61,8 @@ class GameScene : public Component {
   SUBVIEW(ChatView, chatView, &chatController)
   SUBVIEW(GiftController, giftController, cardTableSeats)
   SUBVIEW(UserInfoView, userInfoView)
+  SUBVIEW(RemoveFriendPopupView, removeFriendPopupView, userInfoView)
+  SUBVIEW(FriendsController, friendsController, parts)
 
  private:
   /// Connects what the table asks of the lobby and the clubs.

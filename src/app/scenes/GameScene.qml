@@ -1,6 +1,7 @@
 import QtQuick
 import Velmora.Ui
 import Velmora.Table
+import Velmora.Lobby
 
 // The card table, from the felt upwards.
 Item {
@@ -30,8 +31,11 @@ Item {
     OptionsPanel { view: root.tableView; popupView: root.popupView; exitCaption: root.otherTableView.exitToLobby }
     OtherTableMenu { view: root.otherTableView }
     BuyInView { view: root.scene.buyinView }
+    FriendsListView { view: root.scene.friendsController.friendsListView }
     UserInfoView { view: root.scene.userInfoView }
+    RemoveFriendPopupView { view: root.scene.removeFriendPopupView }
     TablePopups { view: root.tableView; popupView: root.popupView }
+    FriendsNotificationView { view: root.scene.friendsController.friendsNotificationView }
 
     // What runs against a clock, or ends the game, lies over everything else.
     SideshowView { view: root.scene.seatController.sideshowView }

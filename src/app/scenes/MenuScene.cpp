@@ -4,13 +4,21 @@
 
 namespace velmora {
 
-void MenuScene::Awake() { ConnectProfile(); }
+void MenuScene::Awake() {
+  ConnectProfile();
+  ConnectSocial();
+}
 
 void MenuScene::ConnectProfile() {
   ListenAlways(userInfoView.OnAvatarSelectionRequested, [this] { menuView.ShowAvatarSelectionPopup(); });
   ListenAlways(avatarSelectionView.OnAvatarChanged, [this](int index) {
     menuController.UpdateUserProfile(CustomGameManager::Instance().userModel->userData, index);
   });
+}
+
+void MenuScene::ConnectSocial() {
+  ListenAlways(requests.OpenLeaderboard, [this] { leaderboardView.OpenLeaderboardPanel(); });
+  ListenAlways(requests.ActivatePlayerInbox, [this] { inboxController.ActivatePlayerInbox(); });
 }
 
 }  // namespace velmora

@@ -4,6 +4,11 @@
 
 #include "lobby/economy/DailyBonusView.h"
 #include "lobby/economy/VipView.h"
+#include "lobby/friends/MenuFriends.h"
+#include "lobby/friends/RemoveFriendPopupView.h"
+#include "lobby/inbox/InboxController.h"
+#include "lobby/inbox/InboxView.h"
+#include "lobby/leaderboards/LeaderboardView.h"
 #include "lobby/menu/MenuController.h"
 #include "lobby/menu/MenuRequests.h"
 #include "lobby/menu/MenuView.h"
@@ -29,12 +34,19 @@ class MenuScene : public Component {
   SUBVIEW(AvatarSelectionView, avatarSelectionView)
   MenuController menuController{*this, menuView, userInfoView, dailyBonusView, vipView.vipController, requests};
 
+  SUBVIEW(LeaderboardView, leaderboardView)
+  SUBVIEW(MenuFriends, menuFriends, requests, menuController, menuView)
+  SUBVIEW(RemoveFriendPopupView, removeFriendPopupView, userInfoView)
+  SUBVIEW(InboxView, inboxView)
+  InboxController inboxController{*this, inboxView};
+
   EXPOSE(matchListingView)
   MatchListingView& matchListingView = MatchListManager::Instance().matchListingView;
 
  private:
   void Awake() override;
   void ConnectProfile();
+  void ConnectSocial();
 };
 
 }  // namespace velmora
