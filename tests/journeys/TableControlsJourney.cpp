@@ -129,5 +129,18 @@ TEST_F(TableControlsJourney, PlaysTheSideGamesWhileTheHandGoesOn) {
   EXPECT_EQ(machine.walletAmountText.Text(), NumberToCoinsFormat(Wallet()));
 }
 
+TEST_F(TableControlsJourney, AGuestChangesTheirNameInTheMenuAndSitsDownUnderIt) {
+  StartAsGuest();
+  player.Tap("ShowUserInfoPanelBtnClick");
+  player.Tap("Change Name");
+  player.Type(" Rao");
+  player.Key("enter");
+  player.Tap("closeProfileBtn");
+
+  JoinTable(TableType::NORMAL);
+  SitDown();
+  player.Expect("Asha Rao");
+}
+
 }  // namespace
 }  // namespace velmora

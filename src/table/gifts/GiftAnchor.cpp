@@ -22,11 +22,6 @@ void GiftAnchor::Land(const std::string& picture) {
   settling_ = Engine::Instance().GameClock().After(kFreshFor, [this] { Set(fresh_, false); });
 }
 
-void GiftAnchor::CopyFrom(const GiftAnchor& other) {
-  Set(picture_, other.picture_);
-  Set(fresh_, false);
-}
-
 void GiftAnchor::Clear() {
   Set(picture_, {});
   Set(fresh_, false);

@@ -25,8 +25,6 @@ class GiftAnchor : public Widget {
   bool IsFresh() const { return fresh_; }
 
   void Land(const std::string& picture);
-  /// Shows what `other` holds, for when another view takes over a seat.
-  void CopyFrom(const GiftAnchor& other);
   void Clear();
 
  private:
