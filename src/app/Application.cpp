@@ -6,6 +6,7 @@
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/MenuScene.h"
 #include "app/scenes/SplashScene.h"
+#include "app/scenes/TpBattleScene.h"
 #include "core/navigation/GameSceneConfig.h"
 
 namespace velmora {
@@ -25,6 +26,7 @@ Application::Application(const LaunchOptions& options, Surroundings surroundings
   Register<LoginScene>(scenes, GameSceneConfig::LoginScene);
   Register<MenuScene>(scenes, GameSceneConfig::MenuScene);
   Register<GameScene>(scenes, GameSceneConfig::GameScene);
+  Register<TpBattleScene>(scenes, GameSceneConfig::TpBattleScene);
 
   managers_->Wake();
   ChooseRenderer();

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "app/Application.h"
+#include "battle/entry/BattleManager.h"
 #include "clubs/service/ClubManager.h"
 #include "core/CoreServices.h"
 #include "lobby/economy/AdManager.h"
@@ -33,6 +34,7 @@ class Managers : public Component {
   MatchListManager matchList{*this};
   AdManager adverts{*this};
   ClubManager clubs{*this, core.sessionManager};
+  BattleManager battles;
 };
 
 }  // namespace velmora

@@ -7,6 +7,15 @@ namespace velmora {
 void MenuScene::Awake() {
   ConnectProfile();
   ConnectSocial();
+  ConnectBattle();
+}
+
+void MenuScene::ConnectBattle() {
+  ListenAlways(requests.OpenBattleMenu, [this] { battleInfoView.OnTpBattleClick(); });
+  ListenAlways(requests.ReJoinBattleMatch, [this](const std::string& matchId) {
+    battleMenuController.RejoinBattle(matchId,
+                                      [this](const Error& error) { menuController.OnBattleRejoinFailure(error); });
+  });
 }
 
 void MenuScene::ConnectProfile() {

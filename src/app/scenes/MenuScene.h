@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "battle/entry/BattleInfoView.h"
+#include "battle/entry/BattleMenuController.h"
 #include "lobby/economy/DailyBonusView.h"
 #include "lobby/economy/VipView.h"
 #include "lobby/friends/MenuFriends.h"
@@ -40,6 +42,9 @@ class MenuScene : public Component {
   SUBVIEW(InboxView, inboxView)
   InboxController inboxController{*this, inboxView};
 
+  BattleMenuController battleMenuController{*this};
+  SUBVIEW(BattleInfoView, battleInfoView, battleMenuController)
+
   EXPOSE(matchListingView)
   MatchListingView& matchListingView = MatchListManager::Instance().matchListingView;
 
@@ -47,6 +52,7 @@ class MenuScene : public Component {
   void Awake() override;
   void ConnectProfile();
   void ConnectSocial();
+  void ConnectBattle();
 };
 
 }  // namespace velmora

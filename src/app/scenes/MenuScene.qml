@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Battle
 import Velmora.Lobby
 import Velmora.Table
 
@@ -13,6 +14,7 @@ Item {
 
     // The screens that the Menu opens.
     MatchListingView { view: root.scene.matchListingView }
+    BattleInfoView { view: root.scene.battleInfoView }
     SettingsView { view: root.scene.settingsView }
     LeaderboardView { view: root.scene.leaderboardView }
     FriendsListView { view: root.scene.menuFriends.friendsListView }

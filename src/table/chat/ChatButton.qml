@@ -6,6 +6,7 @@ Stage {
     id: root
 
     required property var view
+    property real buttonY: 552
 
     Plate {
         x: button.x + 32
@@ -32,7 +33,7 @@ Stage {
         id: button
         objectName: "ShowChatPanel"
         x: 14
-        y: 552
+        y: root.buttonY
         icon: "chat"
         onClicked: root.view.ShowChatPanel(true)
     }

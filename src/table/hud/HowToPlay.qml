@@ -7,6 +7,8 @@ Item {
     id: root
 
     property bool poker: false
+    property var rules: poker ? pokerRules : teenPattiRules
+    property bool hasVariations: !poker
     property int page: 0
 
     readonly property var teenPattiRules: [
@@ -38,7 +40,7 @@ Item {
         }
         TabButton {
             objectName: "variationsTab"
-            visible: !root.poker
+            visible: root.hasVariations
             text: Words.get("GAME", "RULES.TAB_VARIATIONS")
             selected: root.page === 2
             onClicked: root.page = 2
@@ -50,7 +52,7 @@ Item {
         RulesPage {
             anchors.fill: parent
             visible: root.page !== 1
-            topics: root.page === 2 ? root.variations : root.poker ? root.pokerRules : root.teenPattiRules
+            topics: root.page === 2 ? root.variations : root.rules
         }
         Lazy {
             anchors.fill: parent
