@@ -16,7 +16,15 @@ RowCard {
         caption: root.row.friendName.text
         onClicked: root.row.OnRowClick()
     }
-    GameLabel { x: 8; width: 44; height: root.height; model: root.row.serialNo; bold: true; centered: true; tone: "muted" }
+    GameLabel {
+        x: 8
+        width: 44
+        height: root.height
+        model: root.row.serialNo
+        bold: true
+        centered: true
+        tone: "muted"
+    }
     Avatar {
         x: 56
         y: 6
@@ -39,7 +47,12 @@ RowCard {
         x: 148
         anchors.verticalCenter: parent.verticalCenter
 
-        GameLabel { width: root.width - (root.row.isRequest ? 560 : 380); model: root.row.friendName; size: 26; bold: true }
+        GameLabel {
+            width: root.width - (root.row.isRequest ? 560 : 380)
+            model: root.row.friendName
+            size: 26
+            bold: true
+        }
         ChipAmount { model: root.row.coinsText; size: 22 }
     }
     Row {

@@ -63,8 +63,7 @@ void FriendsListView::InviteFriendsBtnClick() { FBManager::Instance().FacebookIn
 
 void FriendsListView::OnFriendsListCloseBtnClick() {
   CustomGameManager::Instance().friendListOpen = false;
-  OpenSceneManager::Instance().RemoveLastOpenPanel();
-  friendViewPanel.Close();
+  OpenSceneManager::Instance().ClosePanel(friendViewPanel);
   OnClosed.Raise();
 }
 

@@ -34,7 +34,15 @@ MotionPanel {
             Blocker {}
             Avatar { x: 36; y: 24; size: 112; model: root.view.profileImage }
             ChipAmount { x: 92 - width / 2; y: 140; maxWidth: 140; size: 20; model: root.view.chipsText }
-            GameLabel { x: 176; y: 24; width: 360; height: 44; kind: "heading"; size: 30; model: root.view.friendNameText }
+            GameLabel {
+                x: 176
+                y: 24
+                width: 360
+                height: 44
+                kind: "heading"
+                size: 30
+                model: root.view.friendNameText
+            }
             GameLabel { x: 176; y: 66; width: 360; height: 32; size: 22; tone: "muted"; text: root.word("TEXT") }
             PanelBox {
                 x: 176
@@ -45,7 +53,15 @@ MotionPanel {
 
                 GameLabel { x: 16; y: 4; width: 190; height: 26; kind: "small"; tone: "muted"; text: root.word("MODE") }
                 GameLabel { x: 16; y: 28; width: 196; height: 32; size: 22; bold: true; model: root.view.modeType }
-                GameLabel { x: 226; y: 4; width: 126; height: 26; kind: "small"; tone: "muted"; text: root.word("BOOT") }
+                GameLabel {
+                    x: 226
+                    y: 4
+                    width: 126
+                    height: 26
+                    kind: "small"
+                    tone: "muted"
+                    text: root.word("BOOT")
+                }
                 ChipAmount { x: 226; y: 30; maxWidth: 130; size: 22; model: root.view.bootAmount }
             }
             GameButton {

@@ -17,10 +17,10 @@ void RemoveFriendPopupView::OnEnable() {
 void RemoveFriendPopupView::OnYesClick() {
   HalvexSessionManager::Instance().RemoveFriend(userId_);
   userInfoView_.SetUserState(UserInfoView::kStranger);
-  OpenSceneManager::Instance().RewindOpenPanels(1);
+  OpenSceneManager::Instance().ClosePanel(panel);
 }
 
-void RemoveFriendPopupView::OnNoClick() { OpenSceneManager::Instance().RewindOpenPanels(1); }
+void RemoveFriendPopupView::OnNoClick() { OpenSceneManager::Instance().ClosePanel(panel); }
 
 void RemoveFriendPopupView::SetDescription(const std::string& displayName, const std::string& userId) {
   descriptionText.SetText(fmt::format(fmt::runtime(Localized("MENU", "FRIENDS.REMOVE_QUESTION")), displayName));

@@ -11,7 +11,7 @@ GamePopup {
     model: view.panel
     titleModel: view.infoTitle
     panelWidth: 780
-    panelHeight: 440
+    panelHeight: view.infoActionButton1.visible ? 430 : 360
     closeName: "OnCloseClick"
     onCloseClicked: view.OnCloseClick()
 
@@ -29,7 +29,7 @@ GamePopup {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
 
-                GameLabel { id: message; width: page.width - 18; model: root.view.infoMessage; wrap: true }
+                GameLabel { id: message; width: page.width - 18; model: root.view.infoMessage; size: 26; wrap: true }
                 ScrollIndicator { flickable: page }
             }
         }

@@ -29,7 +29,15 @@ RowCard {
         Icon { anchors.centerIn: parent; name: root.row.icon; size: 34; tint: "gold" }
     }
     GameLabel { x: 96; y: 10; width: date.x - x - 16; height: 36; model: root.row.subject; bold: true }
-    GameLabel { x: 96; y: 46; width: date.x - x - 16; height: 30; model: root.row.playerName; kind: "small"; tone: "muted" }
+    GameLabel {
+        x: 96
+        y: 46
+        width: date.x - x - 16
+        height: 30
+        model: root.row.playerName
+        kind: "small"
+        tone: "muted"
+    }
     GameLabel {
         id: date
 
