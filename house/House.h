@@ -7,6 +7,7 @@
 #include "house/Services.h"
 #include "house/accounts/Profiles.h"
 #include "house/accounts/Sessions.h"
+#include "house/battle/Battles.h"
 #include "house/chips/Boards.h"
 #include "house/clubs/ClubChat.h"
 #include "house/clubs/ClubForm.h"
@@ -52,6 +53,7 @@ class House : public Services {
   HttpApi api{*this, configuration, sessions};
   Profiles profiles{*this};
   Tables tables{*this};
+  Battles battles{*this};
   DailyBonus dailyBonus{*this};
   Offers offers{*this};
   Boards boards{*this};

@@ -96,14 +96,22 @@ void Ledger::SettleHand(const std::string& matchId, const std::vector<Outcome>& 
   });
 }
 
-void Ledger::SettleBattle(const std::string& matchId, const std::vector<Outcome>& outcomes) {
+void Ledger::StartBattle(const std::string& matchId, const std::vector<std::string>& userIds, int64_t commission) {
+  RequireAmount(commission);
+  Atomically([&] {
+    for (const std::string& userId : userIds) {
+      ChangeStake(matchId, userId, -commission, -commission);
+      database_.Run("UPDATE accounts SET battles_played = battles_played + 1 WHERE id = ?", userId);
+    }
+  });
+}
+
+void Ledger::SettleBattleRound(const std::string& matchId, const std::vector<Outcome>& outcomes) {
   Atomically([&] {
     for (const auto& [userId, delta, potWon] : outcomes) {
       ChangeStake(matchId, userId, delta, delta);
-      database_.Run(
-          "UPDATE accounts SET battles_played = battles_played + 1, battle_chips_won = battle_chips_won + ? WHERE id = "
-          "?",
-          potWon, userId);
+      Unstake(matchId, userId, potWon);
+      database_.Run("UPDATE accounts SET battle_chips_won = battle_chips_won + ? WHERE id = ?", potWon, userId);
       database_.Run(R"(UPDATE clubs SET battle_chips_won = battle_chips_won + ?
                        WHERE id = (SELECT club_id FROM admitted_members WHERE user_id = ?))",
                     potWon, userId);

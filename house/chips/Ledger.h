@@ -9,7 +9,7 @@
 
 namespace velmora::house {
 
-/// What one hand, or one battle, did to one player.
+/// What one hand, or one round of a battle, did to one player.
 struct Outcome {
   std::string userId;
   int64_t delta = 0;   ///< Chips taken from the pots less chips put in.
@@ -47,8 +47,10 @@ class Ledger {
 
   /// Applies a hand to the stakes and to the players' statistics.
   void SettleHand(const std::string& matchId, const std::vector<Outcome>& outcomes);
-  /// Applies a whole battle to the stakes; `potWon` goes to the battle score of the player and of the player's club.
-  void SettleBattle(const std::string& matchId, const std::vector<Outcome>& outcomes);
+  /// Takes the commission from each player's stake, and counts the battle as played.
+  void StartBattle(const std::string& matchId, const std::vector<std::string>& userIds, int64_t commission);
+  /// Applies a round to the stakes. `potWon` goes on to the wallet, and to the battle score of the player and the club.
+  void SettleBattleRound(const std::string& matchId, const std::vector<Outcome>& outcomes);
   /// The sum of the player's deltas at that match, which is remembered until the player enters a match after leaving
   /// it.
   int64_t Result(const std::string& matchId, const std::string& userId) const;

@@ -24,6 +24,17 @@ constexpr Duration Payout(int pots, bool showdown) { return 2700ms + pots * 500m
 constexpr Duration kSideShowCards = 4200ms;
 /// The slot machine's reels roll and settle.
 constexpr Duration kSlotSpin = 4200ms;
+
+constexpr Duration kArranging = 20s;
+/// The four hands of a battle round lie open before the pot is paid.
+constexpr Duration kBattleShow = 1500ms;
+/// The client pays a battle's pot in 3.4 s, and then announces the next round.
+constexpr Duration kBattlePayout = 4500ms;
+/// After the last pot the client stays this long before it goes back to the Menu.
+constexpr Duration kBattleFarewell = 4500ms;
+/// Lets the client's countdown run out first, or it would overwrite the text that follows it.
+constexpr Duration kClockSlack = 250ms;
+
 /// Lets one thing be noticed before the next happens.
 constexpr Duration kBeat = 800ms;
 

@@ -5,10 +5,8 @@
 #include "house/rules/PokerGame.h"
 #include "house/rules/PokerPattiGame.h"
 #include "house/rules/TeenPattiGame.h"
-#include "house/storage/Unique.h"
 #include "house/tables/PlayerFor.h"
 #include "house/tables/TableTemplates.h"
-#include "platform/engine/Log.h"
 
 namespace velmora::house {
 namespace {
@@ -21,25 +19,22 @@ constexpr Duration kLongestWatch = 15min;
 }  // namespace
 
 Table::Table(Services& services, MiniGames& miniGames, TableInfoModel info, Owner owner)
-    : services_(services),
+    : RoomMatch(services, info.boot_amount),
       miniGames_(miniGames),
-      id_(NewId()),
       info_(std::move(info)),
       owner_(std::move(owner)),
-      room_([this](const Player& player, const Message& message) { Deliver(player, message); }),
       game_(MakeGame()),
-      seats_(services, id_, info_, room_, *game_, [this] { OnSeatsChanged(); }) {
-  services_.matches.Open(id_, *this);
-}
-
-Table::~Table() { services_.matches.Close(id_); }
+      seats_(services, id_, info_, room_, *game_, [this] { OnSeatsChanged(); }) {}
 
 std::unique_ptr<CardGame> Table::MakeGame() {
   CardGame::Setup setup{.room = room_,
                         .table = info_,
                         .clock = services_.clock,
                         .random = services_.random,
-                        .onHandOver = [this](const std::vector<Contender>& contenders) { Settle(contenders); },
+                        .onHandOver =
+                            [this](const std::vector<Contender>& contenders) {
+                              services_.ledger.SettleHand(id_, OutcomesOf(contenders));
+                            },
                         .betweenHands =
                             [this] {
                               seats_.Review();
@@ -59,9 +54,10 @@ void Table::Join(const Account& user) {
       firstDeal_ = services_.clock.After(kWaitForFirstSeat, [this] { StartDealing(); });
     }
     // Company is settled before the first snapshot, so that nobody takes a seat from under the newcomer's finger.
-    arriving_ = &Add(user);
+    arriving_ = user.id;
+    Add(user);
     company_.Adjust();
-    arriving_ = nullptr;
+    arriving_.clear();
     OnSeatsChanged();
   }
   dropped_.erase(user.id);
@@ -91,42 +87,12 @@ void Table::Release(std::string userId) {
   }
 }
 
-void Table::OnDropped(const std::string& userId) {
-  if (IsDropped(userId)) return;
-  dropped_[userId] = services_.clock.After(timing::kSeatKept, [this, userId] { Release(userId); });
-}
-
-void Table::OnMessage(const std::string& userId, int opcode, const std::string& body) {
-  Player* player = room_.Find(userId);
-  // Back without joining again: they have missed messages, so they start from a snapshot all the same.
-  const bool isBack = dropped_.erase(userId) > 0;
-  if (isBack && opcode != ServerMatchOpcodes::FetchGameState) SendSnapshot(*player);
-  try {
-    if (opcode == ServerMatchOpcodes::LeaveCurrentMatch) {
-      // Confirmed even to somebody who was sent away already, or their client would wait for ever.
-      const LeftMatchData left{id_, FromJson<LeftMatchData>(body).openLobby};
-      if (player) Release(userId);
-      services_.matches.Send(id_, userId, ClientMatchOpcodes::LeftCurrentMatch, ToJson(left));
-    } else if (player) {
-      Handle(*player, opcode, body);
-    } else if (opcode == ServerMatchOpcodes::FetchGameState) {
-      services_.matches.Send(id_, userId, ClientMatchOpcodes::MatchTerminate, "{}");
-    }
-  } catch (const JsonError& error) {
-    LogWarning("[Table] : Unreadable message {0} from {1} : {2}", opcode, userId, error.what());
-  }
-}
-
-void Table::Handle(Player& player, int opcode, const std::string& body) {
+void Table::HandleGame(Player& player, int opcode, const std::string& body) {
   using namespace ServerMatchOpcodes;
   switch (opcode) {
-    case FetchGameState: return SendSnapshot(player);
     case SitOnSeat: return seats_.Sit(player, FromJson<SitOnSeatModel>(body));
     case StandUpFromSeat: return seats_.StandUp(player);
     case UpdateBuyInAmount: return seats_.ReBuy(player, FromJson<BuyInModel>(body));
-    case TipDealer: return gifts_.Tip(player, info_.boot_amount);
-    case SentGift: return gifts_.Give(player, FromJson<GiftSendData>(body));
-    case SentChatMessage: return chat_.Post(player, FromJson<ChatMessageData>(body));
     case MiniGameHighLowRequest:
       return room_.Send(player, {ClientMatchOpcodes::HighLowResponse,
                                  miniGames_.PlayHighLow(player, FromJson<HighLowRequest>(body))});
@@ -139,14 +105,6 @@ void Table::Handle(Player& player, int opcode, const std::string& body) {
   }
 }
 
-void Table::Deliver(const Player& player, const Message& message) {
-  if (player.isHouse) {
-    company_.Deliver(player, message);
-  } else if (&player != arriving_ && !IsDropped(player.id)) {
-    services_.matches.Send(id_, player.id, message.Opcode(), message.Body());
-  }
-}
-
 void Table::SendSnapshot(const Player& viewer) {
   game_->SendSnapshot(viewer, {.gifts_model = GiftCatalogue(),
                                .seat_update_data = seats_.All(),
@@ -155,12 +113,6 @@ void Table::SendSnapshot(const Player& viewer) {
                                .table_descriptions = RuleTexts(),
                                .seat_offset = seats_.OffsetFor(viewer),
                                .chat_messages = chat_.HistoryFor(viewer)});
-}
-
-void Table::Settle(const std::vector<Contender>& contenders) {
-  std::vector<Outcome> outcomes;
-  for (const Contender& player : contenders) outcomes.push_back({player.id, player.won - player.paid, player.won});
-  services_.ledger.SettleHand(id_, outcomes);
 }
 
 void Table::OnSeatsChanged() {
@@ -204,8 +156,6 @@ TableInfoModel Table::Info() const {
   return info;
 }
 
-bool Table::HasPersons() const { return !std::ranges::all_of(room_.Players(), &Player::isHouse); }
-
 Venue Table::GetVenue() const {
   if (info_.vip) return Venue::Vip;
   switch (info_.table_type) {
@@ -214,12 +164,6 @@ Venue Table::GetVenue() const {
     case TableType::POKER_PATTI: return Venue::PokerPatti;
     default: return Venue::TeenPatti;
   }
-}
-
-std::vector<std::string> Table::Present() const {
-  std::vector<std::string> ids;
-  for (const Player& player : room_.Players()) ids.push_back(player.id);
-  return ids;
 }
 
 }  // namespace velmora::house

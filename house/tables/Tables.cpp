@@ -92,22 +92,15 @@ LastMatchData Tables::LastAmount(const Account& caller, const LastMatchRequest& 
 }
 
 Table& Tables::Open(TableInfoModel info) {
-  auto found = std::ranges::find_if(
-      open_, [&](const auto& table) { return !table->HasPersons() && IsSameKind(table->Info(), info); });
-  if (found == open_.end()) {
-    info.s_match_id = NewShortId();
-    Table::Owner owner{[this](const Account& user) { Admit(user); }, [this](const Table& table) { Discard(table); }};
-    found = open_.insert(found, std::make_unique<Table>(services_, miniGames_, std::move(info), std::move(owner)));
+  Table* found = open_.Find([&](const Table& table) { return !table.HasPersons() && IsSameKind(table.Info(), info); });
+  if (!found) {
+    info.s_match_id = open_.NewShortId();
+    Table::Owner owner{[this](const Account& user) { Admit(user); },
+                       [this](const Table& table) { open_.Discard(table); }};
+    found = &open_.Add(std::make_unique<Table>(services_, miniGames_, std::move(info), std::move(owner)));
   }
-  (*found)->ExpectPerson();
-  return **found;
-}
-
-std::string Tables::NewShortId() {
-  while (true) {
-    const std::string id = std::to_string(services_.random.Between(100'000, 999'999));
-    if (std::ranges::none_of(open_, [&](const auto& table) { return table->Info().s_match_id == id; })) return id;
-  }
+  found->ExpectPerson();
+  return *found;
 }
 
 void Tables::Admit(const Account& user) {
@@ -123,13 +116,6 @@ void Tables::Admit(const Account& user) {
   if (attended >= (user.isVip ? 2 : 1)) throw Refusal("you are not allowed to join this table", Refusal::kForbidden);
   // Somebody who comes back from a lost connection and picks a new table has given up the old seat.
   for (Table* table : abandoned) table->Release(user.id);
-}
-
-void Tables::Discard(const Table& table) {
-  const auto found = std::ranges::find_if(open_, [&](const auto& open) { return open.get() == &table; });
-  closed_.push_back(std::move(*found));
-  open_.erase(found);
-  cleanUp_ = services_.clock.After(0s, [this] { closed_.clear(); });
 }
 
 void Tables::AnnounceJackpot(const JackpotWinNotification& news) {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "common/table/TableInfoModel.h"
 #include "common/table/TableProcedures.h"
 #include "house/Services.h"
+#include "house/tables/MatchPool.h"
 #include "house/tables/MiniGames.h"
 
 namespace velmora::house {
@@ -26,16 +24,12 @@ class Tables {
 
   /// A table of that kind with no person at it. One that is waiting already serves, so requests cannot pile tables up.
   Table& Open(TableInfoModel info);
-  std::string NewShortId();
   void Admit(const Account& user);
-  void Discard(const Table& table);
   void AnnounceJackpot(const JackpotWinNotification& news);
 
   Services& services_;
   MiniGames miniGames_{services_};
-  std::vector<std::unique_ptr<Table>> open_;
-  std::vector<std::unique_ptr<Table>> closed_;
-  Subscription cleanUp_;
+  MatchPool<Table> open_{services_};
   Subscription jackpots_;
 };
 

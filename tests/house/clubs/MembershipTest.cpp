@@ -60,7 +60,9 @@ TEST_F(MembershipTest, ARefusedFormChangesNothing) {
 }
 
 TEST_F(MembershipTest, AnEditIsFreeKeepsTheScoreAndSettlesRequests) {
-  for (const Visitor* winner : {&member, &applicant}) house.ledger.SettleBattle("b1", {{winner->id, 0, 9'000'000}});
+  for (const Visitor* winner : {&member, &applicant}) {
+    house.ledger.SettleBattleRound("b1", {{winner->id, 9'000'000, 9'000'000}});
+  }
   EXPECT_THAT(deputy.Rpc("create_group", Form(club, "PUMAS", true)),
               HasSubstr(R"("bc_won":9000000}},"created":false,"c_chips":100000,)"));
   EXPECT_EQ(Roster(), "Leader 0;Deputy 1;Member 2;Applicant 2;");
