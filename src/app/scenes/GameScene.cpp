@@ -24,6 +24,9 @@ GameScene::GameScene()
             .lobby = lobby} {}
 
 void GameScene::Awake() {
+  ListenAlways(lobby.ShowBecomeVipPopup, [this] { vipView.vipController.ShowBecomeVipPopup(); });
+  ListenAlways(lobby.OpenTableList, [](TableType type, bool isVip) { MatchListManager::Instance().Play(type, isVip); });
+  ListenAlways(lobby.HideTableList, [this] { matchListingView.SetMatchListPanel(false); });
   ListenAlways(reConnectController.OnReloadClubs, [this](const auto& userId) { lobby.ListUserClubs.Raise(userId); });
 }
 

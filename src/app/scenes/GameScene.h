@@ -2,8 +2,10 @@
 
 #include <QObject>
 
+#include "lobby/economy/VipView.h"
 #include "lobby/friends/FriendsController.h"
 #include "lobby/friends/RemoveFriendPopupView.h"
+#include "lobby/tables/MatchListManager.h"
 #include "table/LobbyRequests.h"
 #include "table/TableScene.h"
 #include "table/chat/ChatController.h"
@@ -63,6 +65,10 @@ class GameScene : public Component {
   SUBVIEW(UserInfoView, userInfoView)
   SUBVIEW(RemoveFriendPopupView, removeFriendPopupView, userInfoView)
   SUBVIEW(FriendsController, friendsController, parts)
+
+  SUBVIEW(VipView, vipView)
+  EXPOSE(matchListingView)
+  MatchListingView& matchListingView = MatchListManager::Instance().matchListingView;
 
  private:
   /// Connects what the table asks of the lobby and the clubs.

@@ -36,6 +36,8 @@ Item {
     RemoveFriendPopupView { view: root.scene.removeFriendPopupView }
     TablePopups { view: root.tableView; popupView: root.popupView }
     FriendsNotificationView { view: root.scene.friendsController.friendsNotificationView }
+    MatchListingView { view: root.scene.matchListingView }
+    VipView { view: root.scene.vipView }
 
     // What runs against a clock, or ends the game, lies over everything else.
     SideshowView { view: root.scene.seatController.sideshowView }

@@ -8,7 +8,7 @@ namespace velmora::DailyBonusMarker {
 /// The note is this user's, and dated today or later by the device's calendar. An unreadable one counts as none.
 bool CoversToday(const std::string& userId);
 
-/// `dateTime` is the server's, as in "2030-01-01 12:00:00 UTC".
+/// `dateTime` is the server's, whose last four characters are not part of the date.
 void Store(const std::string& userId, const std::string& dateTime);
 
 }  // namespace velmora::DailyBonusMarker

@@ -41,6 +41,11 @@ void DailyBonusView::HandleDailyBonus(const DailyBonusData& dailyBonusData) {
   Run(ScrollToDay(dailyBonusData.day));
 }
 
+void DailyBonusView::OnCloseClick() {
+  dailyBonusPanel.Close();
+  OnClosed.Raise();
+}
+
 Task<> DailyBonusView::ScrollToDay(int day) {
   Log("Setup scroll bar");
   co_await Seconds(1);

@@ -25,7 +25,9 @@ class DailyBonusView : public View {
 
   void HandleDailyBonus(const DailyBonusData& dailyBonusData);
 
-  Q_INVOKABLE void OnCloseClick() { dailyBonusPanel.Close(); }
+  Q_INVOKABLE void OnCloseClick();
+
+  Event<> OnClosed;
 
  private:
   Task<> ScrollToDay(int day);

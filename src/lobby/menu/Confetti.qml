@@ -6,7 +6,7 @@ import Velmora.Ui
 Item {
     id: root
 
-    property real progress: 0
+    property real progress
     readonly property var colors: [Theme.gold, Theme.good, Theme.bad, Theme.ivory, Theme.blue]
 
     visible: progress < 1
@@ -26,7 +26,7 @@ Item {
             readonly property real reach: (110 + Math.random() * 330) * (1 - Math.pow(1 - root.progress, 4))
 
             x: Math.cos(angle) * reach
-            y: Math.sin(angle) * reach * 0.6 + 240 * root.progress * root.progress
+            y: Math.sin(angle) * reach * 0.6 + 150 * root.progress * root.progress
             width: 14
             height: 8
             rotation: angle * 57 + root.progress * 720

@@ -19,9 +19,9 @@ Tappable {
 
         Art {
             anchors.verticalCenter: parent.verticalCenter
-            x: 8
-            width: 124
-            height: 124
+            x: 18
+            width: 108
+            height: 108
             source: root.game.art
         }
         GameLabel {

@@ -19,9 +19,9 @@ Tappable {
 
         Art {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: -4
-            width: 224
-            height: 224
+            y: 6
+            width: 210
+            height: 210
             source: root.game.art
         }
         GameLabel {

@@ -75,6 +75,8 @@ void MenuController::OpenLobby() {
 void MenuController::SetUserProfile(bool updateAvatar) {
   auto& game = CustomGameManager::Instance();
   menuView_.SetupVipViews();
+  // After a table the list may open before the new balance has come.
+  MatchListManager::Instance().matchListingView.SetPlayerCoins();
   if (updateAvatar) game.DownloadImage(game.User().avatar_url, menuView_.userProfileImage, "user_profile");
 }
 

@@ -28,6 +28,8 @@ void MenuController::ListenToEconomy() {
   Listen(rpc.OnGetDailyBonusFailure, [](const ClientErrorEventArgs& args) {
     LogClientException(args.inError, "MenuController/OnGetDailyBonusFailure");
   });
+  // The bonus comes without a balance, and the profile that was asked for beside it may have been read first.
+  Listen(dailyBonusView_.OnClosed, [] { HalvexSessionManager::Instance().FetchUserProfile(false); });
   Listen(vipController_.OnPurchased, &MenuController::UpdateVipViews);
 }
 
@@ -57,7 +59,7 @@ void MenuController::OnGetDailyBonusSuccess(const DailyBonusSuccessEventArgs& ar
 
 void MenuController::BecomeVip() { vipController_.ShowBecomeVipPopup(); }
 
-void MenuController::UpdateVipViews() { menuView_.SetupVipViews(); }
+void MenuController::UpdateVipViews() { SetUserProfile(false); }
 
 Task<> MenuController::CheckAndShowAds(std::function<void(bool)> returnCallback) {
   for (int count = 0; count < kAdvertTries; ++count) {

@@ -23,7 +23,10 @@ void MenuController::AcceptInvitation(const std::string& matchId) {
 }
 
 void MenuController::OnMatchCreateSuccess(const MatchCreateEventArgs& args) {
-  MatchListManager::Instance().JoinCreatedMatch(args);
+  LoadingManager::Instance().SetLoadingText("Joining game....");
+  const std::string matchId = FromJson<MatchId>(args.rpc.payload).match_id;
+  Log("[{0}] : Created MatchId ; {1}", "OnMatchCreateSuccess", matchId);
+  MatchListManager::Instance().JoinMatch(matchId, true);
 }
 
 void MenuController::OnMatchJoinSuccess(const MatchJoinEventArgs& args) {

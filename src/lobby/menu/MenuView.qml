@@ -13,7 +13,6 @@ Item {
     Image {
         anchors { left: parent.left; right: parent.right; bottom: dock.top }
         height: 360
-        sourceSize: Qt.size(1280, 360)
         fillMode: Image.TileHorizontally
         opacity: 0.55
         source: "qrc:/assets/art/skyline.svg"

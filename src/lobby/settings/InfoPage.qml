@@ -10,7 +10,7 @@ GamePopup {
     property string footnote: ""
 
     panelWidth: 960
-    panelHeight: 520
+    panelHeight: 440
 
     Item {
         Art {

@@ -82,13 +82,6 @@ void MatchListManager::CreateMatch(const std::string& matchId) const {
   Matches().CreateMatch({matchId});
 }
 
-void MatchListManager::JoinCreatedMatch(const MatchCreateEventArgs& created) const {
-  LoadingManager::Instance().SetLoadingText("Joining game....");
-  const std::string matchId = FromJson<MatchId>(created.rpc.payload).match_id;
-  Log("[{0}] : Created MatchId ; {1}", "OnMatchCreateSuccess", matchId);
-  JoinMatch(matchId, true);
-}
-
 void MatchListManager::OnGetAvailableMatchesSuccess(const AvailableMatchEventArgs& args) {
   constexpr auto kTag = "OnGetAvailableMatchesSuccess";
   Log("[{0}] : JSON response {1}", kTag, args.rpc.payload);

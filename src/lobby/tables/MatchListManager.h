@@ -34,7 +34,6 @@ class MatchListManager : public Component, public Singleton<MatchListManager> {
   void JoinMatch(const std::string& matchid, bool showMatchesPanel) const;
   /// Has the server open a table from the template with this id.
   void CreateMatch(const std::string& matchId) const;
-  void JoinCreatedMatch(const MatchCreateEventArgs& created) const;
 
  private:
   void OnEnable() override;
