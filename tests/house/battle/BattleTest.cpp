@@ -29,7 +29,7 @@ class BattleTest : public testing::Test {
  protected:
   BattleTest() { Start(); }
 
-  void Start(const std::string& dataDir = {}, uint64_t seed = 4) {
+  void Start(const std::string& dataDir = {}, uint64_t seed = 1) {
     guests.clear();
     house.emplace(clock, Options{.dataDir = dataDir, .listen = "", .seed = seed});
     house->company.reset();
@@ -95,7 +95,12 @@ class BattleTest : public testing::Test {
   std::deque<Guest> guests;
 };
 
-TEST_F(BattleTest, OnePersonPlaysAWholeBattleWithTheHouse) {
+/// Several deals, so that the guest both wins and loses.
+class WholeBattleTest : public BattleTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeBattleTest, testing::Range(1, 7));
+
+TEST_P(WholeBattleTest, OnePersonPlaysWithTheHouse) {
+  Start({}, GetParam());
   Guest& me = Member();
   const int64_t chips = InWallets();
   const int64_t clubScore = house->clubs.Get(ClubId()).metadata.bc_won;
@@ -132,7 +137,6 @@ TEST_F(BattleTest, OnePersonPlaysAWholeBattleWithTheHouse) {
   }
   EXPECT_EQ(played.size(), 48u);
   EXPECT_THAT(mine, UnorderedElementsAreArray(CardsIn(deal["cards"])));
-  ASSERT_GT(won, 0) << "The seed should let the guest win a pot.";
 
   const Account after = me.Me();
   EXPECT_EQ(after.chips, kWallet - 1'100 + won);
