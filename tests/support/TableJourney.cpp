@@ -56,7 +56,7 @@ void TableJourney::WaitForMyTurn() {
     return std::ranges::any_of(
         std::initializer_list<const ActionBar*>{&table.teenPattiActionView, &table.pokerPattiActionView,
                                                 &table.pokerPlayerActionView},
-        [](const ActionBar* bar) { return bar->playStatePanel.IsVisible() && bar->foldBtn.IsInteractable(); });
+        [](const ActionBar* bar) { return bar->playStatePanel.IsVisible() && !bar->playStatePanel.IsLeaving(); });
   };
   player.WaitUntil("my turn", isMyTurn, 180s);
   Pass(500ms);

@@ -1,7 +1,7 @@
 import QtQuick
 import Velmora.Ui
 
-// The buttons in the scene's upper corners, and the toast between them.
+// The buttons in the scene's upper corners, and the toast.
 Item {
     id: root
 
@@ -42,7 +42,8 @@ Item {
         MusicButton { view: root.view.music }
     }
     MotionPanel {
-        y: 14
+        // Across the rail, under the dealer's face.
+        y: (parent.height - Theme.designHeight) / 2 + 140
         width: parent.width
         model: root.view.toastNotificationPanel
 

@@ -15,14 +15,22 @@ Item {
         required property string part
         required property int dealerNo
 
-        anchors.fill: parent
+        width: parent.width
+        height: width
         source: `qrc:/assets/dealers/dealer_${dealerNo + 1}_${part}.svg`
     }
 
     width: 176
     height: width
 
-    Layer { part: "body"; dealerNo: root.dealerNo }
+    // The body ends behind the rail, on which only the hands rest.
+    Item {
+        width: root.width
+        height: 169 * root.unit
+        clip: true
+
+        Layer { part: "body"; dealerNo: root.dealerNo }
+    }
     Item {
         anchors.fill: parent
         transform: [

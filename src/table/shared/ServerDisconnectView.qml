@@ -8,7 +8,7 @@ MessagePopup {
 
     model: popupView.ServerDisconnectPopup
     title: Words.get("GAME", "DISCONNECT.TITLE")
-    icon: "signal"
+    icon: "warning"
     textModel: popupView.reasonText
     acceptName: "DoReconnect"
     acceptText: Words.get("GAME", "DISCONNECT.RECONNECT")

@@ -18,7 +18,7 @@ GamePopup {
     model: popupView.tableInfoPanel
     title: Words.get("GAME", "INFO.TITLE")
     panelWidth: 920
-    panelHeight: 500
+    panelHeight: 420
     padding: 40
     onCloseClicked: popupView.OnCloseClick(model)
 
