@@ -20,10 +20,13 @@ class ChangingTablesJourney : public TableJourney {
 };
 
 TEST_F(ChangingTablesJourney, StandingUpSwitchingAndLeavingReturnTheChips) {
-  StartSeatedAt(TableType::NORMAL);
+  StartAsGuest();
+  JoinTable(TableType::NORMAL);
+  const int64_t lessTheBoot = Game().CurrentChips() - 100;
+  SitDown();
   WaitForMyTurn();
   Choose("standupBtn");
-  player.WaitUntil("the chips less the boot", [] { return Game().CurrentChips() == 99'900; });
+  player.WaitUntil("the chips less the boot", [&] { return Game().CurrentChips() == lessTheBoot; });
 
   const std::string first = Game().currentMatchId;
   Choose("optionSwitchTableBtn");
@@ -32,11 +35,13 @@ TEST_F(ChangingTablesJourney, StandingUpSwitchingAndLeavingReturnTheChips) {
   EXPECT_EQ(Game().matchIdsList.size(), 1);
 
   SitDown();
-  EXPECT_EQ(Game().CurrentChips(), 89'900);
+  EXPECT_EQ(Game().CurrentChips(), lessTheBoot - 10'000);
   Choose("exitToLobby");
   player.Tap("OnExitTableClick");
   Arrive("Menu");
-  player.WaitUntil("the chips back in the wallet", [] { return Game().CurrentChips() == 99'900; });
+  player.Tap("resultOkBtn");
+  player.Expect("Beginner");
+  player.WaitUntil("the chips back in the wallet", [&] { return Game().CurrentChips() == lessTheBoot; });
 }
 
 TEST_F(ChangingTablesJourney, AVipPlaysTwoTablesAndIsCalledToTheOther) {
@@ -45,7 +50,10 @@ TEST_F(ChangingTablesJourney, AVipPlaysTwoTablesAndIsCalledToTheOther) {
   Game().userModel->UpdateVIPStatus(true);
   JoinTable(TableType::NORMAL);
   SitDown();
-  JoinTable(TableType::POKER);
+  player.Tap("OnAddTableButtonClick");
+  player.Tap("POKER");
+  player.Tap("createBtn");
+  ArriveAt("POKER");
   SitDown();
 
   line.Cut();

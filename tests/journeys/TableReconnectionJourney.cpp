@@ -168,6 +168,7 @@ TEST_F(ServerStaysAwayJourney, BothButtonsOfTheDisconnectPopupWork) {
   line.GoDown();
   player.Tap("GoToMenuDirect", 20s);
   Arrive("Menu");
+  player.Expect("Disconnected from server.");
 }
 
 }  // namespace

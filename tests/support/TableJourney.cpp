@@ -1,6 +1,5 @@
 #include "support/TableJourney.h"
 
-#include "core/navigation/OpenSceneManager.h"
 #include "core/session/HalvexSessionManager.h"
 #include "core/state/CustomGameManager.h"
 
@@ -18,16 +17,6 @@ Task<> OpenTable(TableType type, TableLevel level) {
 
 void TableJourney::JoinTable(TableType type, TableLevel level) {
   const std::string before = CustomGameManager::Instance().currentMatchId;
-  auto& channel = HalvexSessionManager::Instance().gameMatchHandler;
-  Subscription a, b;                                     // TEMP
-  if (!channel.OnMatchCreateSuccess.HasSubscribers()) {  // TEMP
-    a = channel.OnMatchCreateSuccess.Subscribe(
-        [&](const auto& r) { channel.JoinMatch(FromJson<MatchId>(r.rpc.payload).match_id, false); });  // TEMP
-    b = channel.OnMatchJoinSuccess.Subscribe([](const auto& j) {
-      CustomGameManager::Instance().AdoptJoinedMatch(j.match);
-      OpenSceneManager::Instance().LoadScene("Game");
-    });  // TEMP
-  }  // TEMP
   TaskScope tasks;
   tasks.Run(OpenTable(type, level));
   player.WaitUntil("the new table", [&] {
