@@ -39,7 +39,6 @@ TEST_F(ChangingTablesJourney, StandingUpSwitchingAndLeavingReturnTheChips) {
   Choose("exitToLobby");
   player.Tap("OnExitTableClick");
   Arrive("Menu");
-  player.Tap("resultOkBtn");
   player.Expect("Beginner");
   player.WaitUntil("the chips back in the wallet", [&] { return Game().CurrentChips() == lessTheBoot; });
 }

@@ -35,7 +35,8 @@ class TableReconnectionJourney : public TableJourney, public testing::WithParamI
       case Fault::Cut: line.Cut(); break;
       case Fault::SilentlyDead:
         line.Stall();
-        player.WaitUntil("the silence to be noticed", [] { return !HalvexSessionManager::Instance().IsConnectedToServer; });
+        player.WaitUntil("the silence to be noticed",
+                         [] { return !HalvexSessionManager::Instance().IsConnectedToServer; });
         line.Restore();
         break;
       case Fault::Background:
@@ -47,7 +48,8 @@ class TableReconnectionJourney : public TableJourney, public testing::WithParamI
         player.SetPaused(false);
         break;
     }
-    player.WaitUntil("the table", [&] { return !loads.raised.empty() && Table().seatController.IsPlayerSitting(); }, 5s);
+    player.WaitUntil(
+        "the table", [&] { return !loads.raised.empty() && Table().seatController.IsPlayerSitting(); }, 5s);
     Arrive("Game");
     Pass(400ms);
   }
@@ -116,7 +118,8 @@ TEST_P(TableReconnectionJourney, InEachPhaseOfPokerPatti) { PlayAWholeHandFrom(T
 TEST_P(TableReconnectionJourney, WhileChoosingAVariation) {
   StartSeatedAt(TableType::VARIATION);
   while (!player.CanTap("jokerBtn")) {
-    player.WaitUntil("a turn or the choice", [&] { return player.CanTap("foldBtn") || player.CanTap("jokerBtn"); }, 300s);
+    player.WaitUntil(
+        "a turn or the choice", [&] { return player.CanTap("foldBtn") || player.CanTap("jokerBtn"); }, 300s);
     if (player.CanTap("foldBtn")) player.Tap("foldBtn");
   }
   Suffer();

@@ -155,7 +155,8 @@ TEST_F(TableHudTest, TheTickerWordsEachActionInTurn) {
         {.last_player_data = by(who), .last_bet_amount = 150'560, .last_player_action = action});
   };
   const auto poker = [&](PokerTurnActions action) {
-    activity.UpdatePokerTurnActivity({.last_player_data = by(ravi), .last_bet_amount = 50, .last_player_action = action});
+    activity.UpdatePokerTurnActivity(
+        {.last_player_data = by(ravi), .last_bet_amount = 50, .last_player_action = action});
   };
 
   teenPatti(ravi);
