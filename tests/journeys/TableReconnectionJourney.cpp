@@ -132,6 +132,22 @@ TEST_P(TableReconnectionJourney, WhileChoosingAVariation) {
   EXPECT_EQ(Table().variationView.jokerCard.Value(), joker);
 }
 
+TEST_P(TableReconnectionJourney, WhileAskedForASideShow) {
+  StartSeatedAt(TableType::NORMAL);
+  const auto isAsked = [] { return Table().seatController.sideshowView.sideshowParent.IsVisible(); };
+  const auto& bar = Table().teenPattiActionView.playStatePanel;
+  while (!isAsked()) {
+    player.WaitUntil("a turn or the question", [&] { return isAsked() || bar.IsVisible(); }, 300s);
+    if (isAsked()) break;
+    if (player.CanTap("seeCardsBtn")) player.Tap("seeCardsBtn");
+    player.Tap("chaalBtn");
+    Pass(500ms);
+  }
+  Suffer();
+  player.Tap("sideShowRejectBtn");
+  player.Expect("Asha has rejected sideshow request", 5s);
+}
+
 TEST_P(TableReconnectionJourney, BeforeAndAfterPokersFlop) {
   StartSeatedAt(TableType::POKER);
   WaitForMyTurn();
