@@ -2,7 +2,9 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 
+#include "app/scenes/MenuScene.h"
 #include "core/state/CustomGameManager.h"
+#include "support/OtherPlayer.h"
 #include "support/TableJourney.h"
 
 namespace velmora {
@@ -111,6 +113,17 @@ TEST_F(MenuJourney, VipCanBeBoughtAtTheTable) {
   BuyVip();
   EXPECT_TRUE(CustomGameManager::Instance().Metadata().is_vip);
   EXPECT_EQ(CustomGameManager::Instance().CurrentChips(), 65'000);
+}
+
+TEST_F(MenuJourney, AnotherPersonsTableIsCountedListedAndJoined) {
+  StartAsGuest();
+  OtherPlayer ravi(time, house, "Ravi");
+  const std::string table = ravi.OpenTable(TableType::POKER);
+  const Label& count = ActiveScene<MenuScene>().menuView.activePlayerPoker;
+  player.WaitUntil("a count", [&] { return count.Text() != "Active Players : 0"; });
+
+  Journey::JoinTable(TableType::POKER);
+  EXPECT_EQ(CustomGameManager::Instance().currentMatchId, table);
 }
 
 TEST_F(MenuJourney, LeavingATableLeadsBackToItsListWithTheResult) {

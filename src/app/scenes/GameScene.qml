@@ -35,9 +35,9 @@ Item {
     UserInfoView { view: root.scene.userInfoView }
     RemoveFriendPopupView { view: root.scene.removeFriendPopupView }
     TablePopups { view: root.tableView; popupView: root.popupView }
-    FriendsNotificationView { view: root.scene.friendsController.friendsNotificationView }
     MatchListingView { view: root.scene.matchListingView }
     VipView { view: root.scene.vipView }
+    FriendsNotificationView { view: root.scene.friendsController.friendsNotificationView }
 
     // What runs against a clock, or ends the game, lies over everything else.
     SideshowView { view: root.scene.seatController.sideshowView }

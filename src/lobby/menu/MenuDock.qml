@@ -34,12 +34,10 @@ Band {
         }
         DockButton {
             objectName: "inboxBtn"; key: "INBOX"; icon: "inbox"
-            badgeModel: root.view.inboxNotificationIcon
             onClicked: root.view.OnPlayerInboxClick()
         }
         DockButton {
             objectName: "clubBtn"; key: "CLUB"; icon: "club"
-            badgeModel: root.view.clubNotificationIcon
             onClicked: root.view.OnClubClick()
         }
         DockButton {

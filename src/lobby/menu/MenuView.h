@@ -42,8 +42,6 @@ class MenuView : public View {
   WIDGET(Button, chatBtn)
   WIDGET(Label, chatNotificationIcon, kHidden)
   WIDGET(Label, friendReqNotificationIcon, kHidden)
-  WIDGET(Label, inboxNotificationIcon, kHidden)
-  WIDGET(Label, clubNotificationIcon, kHidden)
 
   WIDGET(PopupPanel, winPanel)
   WIDGET(Label, winAmountText)
