@@ -18,8 +18,6 @@ struct LobbyRequests {
   /// Opens the list of the tables of a type; the flag asks for the VIP ones.
   Event<TableType, bool> OpenTableList;
   Event<> HideTableList;
-  /// Reloads the clubs of the user with this id.
-  Event<std::string> ListUserClubs;
 };
 
 }  // namespace velmora

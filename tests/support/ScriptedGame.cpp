@@ -26,7 +26,7 @@ ScriptedGame::ScriptedGame() {
   server.OnRpc("get_daily_bonus").Reply(R"({"error_code":6,"date_time":"2000-01-01 12:00:00 UTC"})");
   server.OnRpc("get_matches_online_users_count").Reply("{}");
   server.OnRpc("get_last_match_amount").Reply(R"({"amount":0})");
-  server.On("friends.list").Reply("{}");
+  for (const char* list : {"friends.list", "groups.of_user", "groups.list"}) server.On(list).Reply("{}");
 }
 
 void ScriptedGame::SignIn() {

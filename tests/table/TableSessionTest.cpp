@@ -257,7 +257,7 @@ class TableReconnectionTest : public TableSessionTest, public testing::WithParam
 TEST_P(TableReconnectionTest, KeepsTheTablesThatAreStillThere) {
   AlsoJoinM2();
   RefuseJoins(GetParam().gone);
-  Heard clubs(Scene().lobby.ListUserClubs);
+  Heard clubs(Scene().reConnectController.OnReloadClubs);
   server.Drop();
   Pass(500ms);
 

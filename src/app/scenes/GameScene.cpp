@@ -1,5 +1,7 @@
 #include "app/scenes/GameScene.h"
 
+#include "clubs/service/ClubManager.h"
+
 namespace velmora {
 
 GameScene::GameScene()
@@ -27,7 +29,9 @@ void GameScene::Awake() {
   ListenAlways(lobby.ShowBecomeVipPopup, [this] { vipView.vipController.ShowBecomeVipPopup(); });
   ListenAlways(lobby.OpenTableList, [](TableType type, bool isVip) { MatchListManager::Instance().Play(type, isVip); });
   ListenAlways(lobby.HideTableList, [this] { matchListingView.SetMatchListPanel(false); });
-  ListenAlways(reConnectController.OnReloadClubs, [this](const auto& userId) { lobby.ListUserClubs.Raise(userId); });
+  chatView.SetClubChat(clubChatController);
+  ListenAlways(reConnectController.OnReloadClubs,
+               [](const auto& userId) { ClubManager::Instance().ListUserClubs(userId); });
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "clubs/chat/ClubChatController.h"
 #include "lobby/economy/VipView.h"
 #include "lobby/friends/FriendsController.h"
 #include "lobby/friends/RemoveFriendPopupView.h"
@@ -61,6 +62,7 @@ class GameScene : public Component {
   CardTableSeats cardTableSeats{parts};
   SUBVIEW(ChatController, chatController, cardTableSeats)
   SUBVIEW(ChatView, chatView, &chatController)
+  SUBVIEW(ClubChatController, clubChatController)
   SUBVIEW(GiftController, giftController, cardTableSeats)
   SUBVIEW(UserInfoView, userInfoView)
   SUBVIEW(RemoveFriendPopupView, removeFriendPopupView, userInfoView)

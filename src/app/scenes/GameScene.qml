@@ -2,6 +2,7 @@ import QtQuick
 import Velmora.Ui
 import Velmora.Table
 import Velmora.Lobby
+import Velmora.Clubs
 
 // The card table, from the felt upwards.
 Item {
@@ -25,7 +26,7 @@ Item {
     PlayerActionView { view: root.scene.teenPattiActionView }
     PlayerActionView { view: root.scene.pokerPattiActionView }
     PokerPlayerActionView { view: root.scene.pokerPlayerActionView }
-    ChatView { view: root.scene.chatView }
+    ClubChatView { view: root.scene.chatView; controller: root.scene.clubChatController }
     GiftLayer { controller: root.scene.giftController }
 
     OptionsPanel { view: root.tableView; popupView: root.popupView; exitCaption: root.otherTableView.exitToLobby }

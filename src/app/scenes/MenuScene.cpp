@@ -26,6 +26,8 @@ void MenuScene::ConnectProfile() {
 }
 
 void MenuScene::ConnectSocial() {
+  leaderboardView.SetClubs(clubs);
+  inboxView.SetClubs(clubs);
   ListenAlways(requests.OpenLeaderboard, [this] { leaderboardView.OpenLeaderboardPanel(); });
   ListenAlways(requests.ActivatePlayerInbox, [this] { inboxController.ActivatePlayerInbox(); });
 }

@@ -4,6 +4,7 @@
 
 #include "battle/entry/BattleInfoView.h"
 #include "battle/entry/BattleMenuController.h"
+#include "clubs/MenuClubs.h"
 #include "lobby/economy/DailyBonusView.h"
 #include "lobby/economy/VipView.h"
 #include "lobby/friends/MenuFriends.h"
@@ -35,6 +36,7 @@ class MenuScene : public Component {
   SUBVIEW(UserInfoView, userInfoView)
   SUBVIEW(AvatarSelectionView, avatarSelectionView)
   MenuController menuController{*this, menuView, userInfoView, dailyBonusView, vipView.vipController, requests};
+  SUBVIEW(MenuClubs, clubs, requests, menuController, vipView)
 
   SUBVIEW(LeaderboardView, leaderboardView)
   SUBVIEW(MenuFriends, menuFriends, requests, menuController, menuView)

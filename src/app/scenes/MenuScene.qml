@@ -1,5 +1,6 @@
 import QtQuick
 import Velmora.Battle
+import Velmora.Clubs
 import Velmora.Lobby
 import Velmora.Table
 
@@ -19,6 +20,7 @@ Item {
     LeaderboardView { view: root.scene.leaderboardView }
     FriendsListView { view: root.scene.menuFriends.friendsListView }
     InboxView { view: root.scene.inboxView }
+    MenuClubs { clubs: root.scene.clubs }
 
     // What those screens open in their turn.
     UserInfoView { view: root.scene.userInfoView }

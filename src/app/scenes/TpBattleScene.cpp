@@ -12,6 +12,7 @@ TpBattleScene::TpBattleScene()
             .giftController = giftController} {}
 
 void TpBattleScene::Awake() {
+  chatView.SetClubChat(clubChatController);
   ListenAlways(reConnectController.OnReloadClubs,
                [](const std::string& userId) { ClubManager::Instance().ListUserClubs(userId); });
 }

@@ -8,6 +8,7 @@
 #include "battle/session/BattleGameController.h"
 #include "battle/session/BattleReconnectController.h"
 #include "battle/table/BattleTableController.h"
+#include "clubs/chat/ClubChatController.h"
 #include "table/chat/ChatController.h"
 #include "table/chat/ChatView.h"
 #include "table/gifts/GiftController.h"
@@ -32,6 +33,7 @@ class TpBattleScene : public Component {
   Battle::BattleTableSeats battleTableSeats{parts};
   SUBVIEW(ChatController, chatController, battleTableSeats)
   SUBVIEW(ChatView, chatView, &chatController)
+  SUBVIEW(ClubChatController, clubChatController)
   SUBVIEW(GiftController, giftController, battleTableSeats)
 
  private:

@@ -1,6 +1,7 @@
 import QtQuick
 import Velmora.Ui
 import Velmora.Table
+import Velmora.Clubs
 import Velmora.Battle
 
 // The battle table, from the felt upwards.
@@ -20,7 +21,7 @@ Item {
     BattleHud { view: root.tableView }
     // The hand fills the foot of the screen, and this corner has no seat.
     ChatButton { view: root.scene.chatView; buttonY: 92 }
-    ChatView { view: root.scene.chatView }
+    ClubChatView { view: root.scene.chatView; controller: root.scene.clubChatController }
     GiftLayer { controller: root.scene.giftController }
     BattlePopups { view: root.tableView; popupView: root.popupView }
     ServerDisconnectView { popupView: root.popupView; reConnectController: root.scene.reConnectController }

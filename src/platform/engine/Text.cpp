@@ -21,6 +21,8 @@ std::string CutText(std::string_view text, int units) {
 
 std::string ToLower(std::string_view text) { return Decode(text).toLower().toStdString(); }
 
+std::string ToUpper(std::string_view text) { return Decode(text).toUpper().toStdString(); }
+
 std::string Trim(std::string_view text) { return Decode(text).trimmed().toStdString(); }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return ToLower(a) == ToLower(b); }

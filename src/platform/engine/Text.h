@@ -12,6 +12,7 @@ namespace velmora {
 std::string CutText(std::string_view text, int units);
 
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 std::string Trim(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool ContainsIgnoringCase(std::string_view text, std::string_view piece);

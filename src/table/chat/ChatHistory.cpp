@@ -10,15 +10,14 @@ constexpr int kSenderNameLength = 11;
 
 }  // namespace
 
-std::string SenderPrefix(const std::string& senderName) { return CutText(senderName, kSenderNameLength) + " :"; }
+std::string ShortSenderName(const std::string& senderName) { return CutText(senderName, kSenderNameLength); }
 
-void ChatHistory::AddSent(const std::string& message, ChatType chatType) {
+std::string SenderPrefix(const std::string& senderName) { return ShortSenderName(senderName) + " :"; }
+
+ChatItemView* ChatHistory::AddSent(const std::string& message, ChatType chatType) {
   const ChatContent content = ContentOf(message, chatType);
-  if (content.isEmoji) {
-    Add("", content.text, true);
-  } else if (!content.text.empty()) {
-    Add(content.text, "", true);
-  }
+  if (content.text.empty()) return nullptr;
+  return content.isEmoji ? &Add("", content.text, true) : &Add(content.text, "", true);
 }
 
 void ChatHistory::AddReceived(const std::string& senderName, const std::string& message, ChatType chatType) {

@@ -11,10 +11,12 @@ namespace velmora {
 /// The bubbles of one chat, a table's or a club's, oldest first. ChatHistory.qml draws them.
 class ChatHistory : public Rows<ChatItemView> {
  public:
-  void AddSent(const std::string& message, ChatType chatType);
+  /// Null if there was nothing to show.
+  ChatItemView* AddSent(const std::string& message, ChatType chatType);
   void AddReceived(const std::string& senderName, const std::string& message, ChatType chatType);
 };
 
+std::string ShortSenderName(const std::string& senderName);
 /// "Name :", with a long name cut short.
 std::string SenderPrefix(const std::string& senderName);
 

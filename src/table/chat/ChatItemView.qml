@@ -7,18 +7,26 @@ Item {
 
     required property var row
 
-    implicitHeight: bubble.height
+    implicitHeight: bubble.height + (row.failed ? 28 : 0)
 
     TextMetrics {
         id: oneLine
         font: words.font
         text: root.row.text
     }
+    GameLabel {
+        anchors { right: bubble.right; rightMargin: 6; top: bubble.bottom }
+        visible: root.row.failed
+        kind: "small"
+        tone: "bad"
+        text: Words.get("CHAT", "NOT_SENT")
+    }
     Plate {
         id: bubble
         x: root.row.isSent ? root.width - width : 0
         width: content.width + 34
         height: content.height + 16
+        opacity: root.row.failed ? 0.6 : 1
         radius: 14
         color: root.row.isSent ? "#5C3F17" : Theme.panelLight
 

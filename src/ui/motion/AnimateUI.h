@@ -23,7 +23,7 @@ class AnimateUI : public Panel {
   /// Shows or hides the panel with its motions, and switches the linked panel. It stays visible until an out-motion
   /// ends, and for good if it has none.
   void SetActive(bool state);
-  void Close() override { SetActive(false); }
+  Q_INVOKABLE void Close() override { SetActive(false); }
   /// The plain switch. Showing a panel that is on its way out brings it back.
   void SetVisible(bool visible) override;
 

@@ -1,0 +1,36 @@
+#include "clubs/list/ClubSummaryView.h"
+
+#include "clubs/service/ClubManager.h"
+#include "common/NumberConvertor.h"
+#include "common/clubs/ClubModel.h"
+#include "core/session/HalvexSessionManager.h"
+#include "startup/localization/LocalizationManager.h"
+
+namespace velmora {
+namespace {
+
+constexpr auto kUnknown = "-";
+
+const char* CountryName(int32_t country) {
+  return country >= 0 && country < std::ssize(ClubModel::countryList) ? ClubModel::countryList[country] : kUnknown;
+}
+
+}  // namespace
+
+void ClubSummaryView::ShowClub(const link::Group& club) {
+  clubAvatar.SetSource(ClubManager::Instance().GetClubAvatar(club.avatar_url));
+  clubName.SetText(club.name);
+  clubDescription.SetText(club.description);
+  clubMembersCount.SetText(fmt::format("{}/{}", club.edge_count, club.max_count));
+  clubType.SetText(Localized("MENU", club.open ? "CLUB.OPEN" : "CLUB.CLOSED"));
+  clubType.SetTone(club.open ? "good" : "bad");
+
+  const auto metadata = TryFromJson<ClubMetadata>(club.metadata);
+  clubCountry.SetText(metadata ? CountryName(metadata->country) : kUnknown);
+  minimumLevel.SetText(metadata ? std::to_string(metadata->min_player_level) : kUnknown);
+  handsWon.SetText(metadata ? std::to_string(metadata->min_hands_won) : kUnknown);
+  battleChips.SetText(metadata ? NumberConvertor::NumberToCoinsFormat(metadata->bc_won) : kUnknown);
+  HalvexSessionManager::Instance().rpcHandler.GetClubBattleRank(club.id, battleRank);
+}
+
+}  // namespace velmora
