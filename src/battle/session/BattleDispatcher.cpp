@@ -95,7 +95,10 @@ void BattleDispatcher::HandleTableJoinData(const TableJoinData& snapshot) {
 
 void BattleDispatcher::HandleTeenPattiTableJoinData(const TableJoinData& snapshot) {
   const SyncTeenPattiBattleGameData& round = snapshot.tp_battle_data;
-  if (round.my_cards_data) seats_.UpdateMyCards(round.my_cards_data->cards);
+  // A playing player's hand has been restored with the slots. Laid out again, one of three cards would lock them.
+  if (round.my_cards_data && seats_.GetMyPlayerState() != PlayerState::PLAYING) {
+    seats_.UpdateMyCards(round.my_cards_data->cards);
+  }
   seats_.SetDealer(round.d_id);
   if (snapshot.game_model.game_state == GameState::PLAY) HandleTPInplayData(round);
   if (snapshot.game_model.game_state == GameState::OVER && round.game_over_data) {
