@@ -44,15 +44,18 @@ void ScrollIntoView(QQuickItem& control) {
 }  // namespace
 
 void Driver::Tap(const std::string& target, Duration patience) {
-  const QPointF point = Screen::MiddleOf(Reach(target, Screen::MiddleOf, patience));
+  TapAt(Screen::MiddleOf(Reach(target, Screen::MiddleOf, patience)));
+}
+
+void Driver::TapAt(QPointF point) {
   SendMouse(QEvent::MouseButtonPress, point);
   SendMouse(QEvent::MouseButtonRelease, point);
   Wait(kGlance);
 }
 
-void Driver::Drag(const std::string& target, double fraction) {
+void Driver::Drag(const std::string& target, double fraction, Duration patience) {
   const auto handle = [](QQuickItem& control) { return DragPoint(control, control.property("fraction")); };
-  QQuickItem& control = Reach(target, handle, kTapPatience);
+  QQuickItem& control = Reach(target, handle, patience);
   const QPointF from = handle(control);
   const QPointF to = DragPoint(control, fraction);
   SendMouse(QEvent::MouseButtonPress, from);
@@ -64,12 +67,12 @@ void Driver::Drag(const std::string& target, double fraction) {
   Wait(kGlance);
 }
 
-void Driver::Type(const std::string& text) {
+void Driver::Type(const std::string& text, Duration patience) {
   const auto fieldHasFocus = [this] {
     const QQuickItem* field = window_->activeFocusItem();
     return field && field->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
   };
-  WaitUntil("a text field with the focus", fieldHasFocus, kTapPatience);
+  WaitUntil("a text field with the focus", fieldHasFocus, patience);
   for (const char32_t letter : QString::fromStdString(text).toUcs4()) {
     SendKey(Qt::Key_unknown, QString::fromUcs4(&letter, 1));
   }

@@ -34,11 +34,14 @@ class Driver {
 
   /// Comes first, and again after each restart of the application.
   void Attach(QQuickWindow& window) { window_ = &window; }
+  QQuickWindow& Window() const { return *window_; }
 
   /// Waits until the target is visible, enabled, at rest and uncovered, scrolling its list if need be.
   void Tap(const std::string& target, Duration patience = kTapPatience);
-  void Drag(const std::string& target, double fraction);
-  void Type(const std::string& text);
+  /// At once, whatever is there.
+  void TapAt(QPointF point);
+  void Drag(const std::string& target, double fraction, Duration patience = kTapPatience);
+  void Type(const std::string& text, Duration patience = kTapPatience);
   /// "back", "enter", "tab", or "clear", which empties the focused field.
   void Key(const std::string& name);
   void SetPaused(bool paused);

@@ -1,6 +1,7 @@
 #include "tools/driver/Screen.h"
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 
 namespace velmora {
@@ -64,17 +65,23 @@ bool Screen::Shows(const std::string& piece) const {
   return std::ranges::any_of(Texts(), [&](const std::string& text) { return text.find(piece) != std::string::npos; });
 }
 
-std::vector<QQuickItem*> Screen::Find(const std::string& name) const {
+std::vector<QQuickItem*> Screen::Controls() const {
   auto items = VisibleItems();
+  std::erase_if(items, std::not_fn(IsControl));
+  return items;
+}
+
+std::vector<QQuickItem*> Screen::Find(const std::string& name) const {
+  auto items = Controls();
   std::erase_if(items, [&](const QQuickItem* item) {
-    return !IsControl(item) || (item->objectName().toStdString() != name && CaptionOf(*item) != name);
+    return item->objectName().toStdString() != name && CaptionOf(*item) != name;
   });
   return items;
 }
 
 std::vector<QQuickItem*> Screen::Tappable() const {
-  auto items = VisibleItems();
-  std::erase_if(items, [&](QQuickItem* item) { return !IsControl(item) || !IsReachable(*item, MiddleOf(*item)); });
+  auto items = Controls();
+  std::erase_if(items, [&](QQuickItem* item) { return !IsReachable(*item, MiddleOf(*item)); });
   return items;
 }
 

@@ -18,6 +18,8 @@ class Screen {
   std::vector<std::string> Texts() const;
   bool Shows(const std::string& piece) const;
 
+  /// Every visible control, in drawing order, whether or not a tap would reach it.
+  std::vector<QQuickItem*> Controls() const;
   /// The visible controls whose `objectName` or whole caption is `name`, in drawing order.
   std::vector<QQuickItem*> Find(const std::string& name) const;
   /// The controls that a tap would reach now.

@@ -38,7 +38,7 @@ class FaultyLine::Socket final : public link::Connection {
  private:
   void Dial(const std::string& url) {
     dialling_ = line_.BusyToken();
-    real_ = line_.network_.Open(url);
+    real_ = line_.beyond_.Open(url);
     opened_ = real_->OnOpened.Subscribe([this] {
       dialling_.reset();
       Pass([this] { OnOpened.Raise(); });
@@ -101,7 +101,7 @@ Task<link::HttpReply> FaultyLine::Fetch(link::HttpRequest request) {
     throw link::TransportError(kRefused);
   }
   const auto busy = BusyToken();
-  co_return co_await network_.Fetch(std::move(request));
+  co_return co_await beyond_.Fetch(std::move(request));
 }
 
 std::unique_ptr<link::Connection> FaultyLine::Open(const std::string& url) {

@@ -12,6 +12,8 @@ namespace velmora {
 class FaultyLine final : public link::Transport {
  public:
   explicit FaultyLine(Clock& clock) : clock_(clock) {}
+  /// The same faults on another way to the server.
+  FaultyLine(Clock& clock, link::Transport& beyond) : clock_(clock), beyond_(beyond) {}
 
   /// Closes the open socket, and both sides notice. A new one can be opened at once.
   void Cut();
@@ -36,6 +38,7 @@ class FaultyLine final : public link::Transport {
 
   Clock& clock_;
   link::NetworkTransport network_;
+  link::Transport& beyond_ = network_;
   State state_ = State::Up;
   std::weak_ptr<void> inFlight_;
   Event<> onCut_;

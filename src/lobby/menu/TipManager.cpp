@@ -1,10 +1,9 @@
 #include "lobby/menu/TipManager.h"
 
-#include <QRandomGenerator>
-
 #include "core/navigation/LoadingManager.h"
 #include "platform/engine/Record.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/Chance.h"
 
 namespace velmora::TipManager {
 namespace {
@@ -22,7 +21,7 @@ const TipModel& Tips() {
 
 void SetRandomTip(const std::vector<std::string>& tips) {
   if (tips.empty()) throw std::runtime_error("There are no tips for this game.");
-  const int index = QRandomGenerator::global()->bounded(static_cast<int>(tips.size()));
+  const int index = RandomBelow(static_cast<int>(tips.size()));
   LoadingManager::Instance().SetLoadingText("Tip: " + tips[index]);
 }
 

@@ -1,12 +1,11 @@
 #include "startup/login/LoginView.h"
 
-#include <QRandomGenerator>
-
 #include "core/navigation/LoadingManager.h"
 #include "core/state/CustomGameManager.h"
 #include "startup/audio/AudioManager.h"
 #include "startup/localization/LocalizationManager.h"
 #include "startup/login/LoginController.h"
+#include "platform/engine/Chance.h"
 
 namespace velmora {
 
@@ -22,7 +21,7 @@ void LoginView::ShowBannedUserInfo(const std::string& field, const std::string& 
 
 std::string LoginView::GetRandomAvatarUrlForGuest() {
   const auto& avatars = CustomGameManager::Instance().profileImages;
-  return avatars[QRandomGenerator::global()->bounded(static_cast<int>(avatars.size()))];
+  return avatars[RandomBelow(static_cast<int>(avatars.size()))];
 }
 
 void LoginView::GuestLoginBtnClick() {

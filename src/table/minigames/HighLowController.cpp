@@ -1,7 +1,5 @@
 #include "table/minigames/HighLowController.h"
 
-#include <QRandomGenerator>
-
 #include <utility>
 
 #include "core/config/RemoteConfig.h"
@@ -9,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "table/TableScene.h"
 #include "table/session/GameController.h"
+#include "platform/engine/Chance.h"
 
 namespace velmora {
 namespace {
@@ -40,7 +39,7 @@ void HighLowController::InitHighLow() {
   LogWarning("[{0}] : Init high low", "HighLowController/InitHighLow");
   highLowView.UpdateHighLowUI(betCount_);
   highLowView.rightCard.SetValue(kFaceDown);
-  currentSuit_ = QRandomGenerator::global()->bounded(kSuits);
+  currentSuit_ = RandomBelow(kSuits);
 }
 
 void HighLowController::UpdateBet(HighLowBetUpdate choice) {

@@ -1,11 +1,10 @@
 #include "table/minigames/ItemView.h"
 
-#include <QRandomGenerator>
-
 #include <cmath>
 
 #include "common/table/MiniGameData.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Chance.h"
 
 namespace velmora {
 namespace {
@@ -19,7 +18,7 @@ constexpr double kSettlingShare = 0.1;
 /// Nearer to its rest than this, a reel is no longer redrawn.
 constexpr double kSettled = 0.1;
 
-int RandomSymbol() { return 1 + QRandomGenerator::global()->bounded(kSlotSymbolCount); }
+int RandomSymbol() { return 1 + RandomBelow(kSlotSymbolCount); }
 
 }  // namespace
 

@@ -1,9 +1,8 @@
 #include "table/shared/DealerView.h"
 
-#include <QRandomGenerator>
-
 #include "platform/engine/Text.h"
 #include "startup/audio/AudioManager.h"
+#include "platform/engine/Chance.h"
 
 namespace velmora {
 namespace {
@@ -22,7 +21,7 @@ constexpr double kTipPauseSeconds = 0.5;
 
 DealerView::DealerView(Component& owner) : View(owner) { animation.SetText(kIdle); }
 
-void DealerView::SetRandomDealer() { SetDealerImage(QRandomGenerator::global()->bounded(kDealerCount)); }
+void DealerView::SetRandomDealer() { SetDealerImage(RandomBelow(kDealerCount)); }
 
 void DealerView::SetDealerImage(int dealerNo) {
   Log("[{0}] Set Dealer = {1}", "TableView/SetRandomDealerImage", dealerNo);
