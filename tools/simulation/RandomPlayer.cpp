@@ -27,7 +27,7 @@ const Urges kToPlay{
     {"BuyIn", kEager}, {"RetryToConnect", 300}, {"DoReconnect", 300}, {"RejectInvitation", kToDismiss},
     // The card tables.
     {"seeCardsBtn", 60}, {"chaalBtn", 300}, {"checkBtn", 400}, {"callBtn", 300}, {"foldBtn", 60}, {"allInBtn", 15},
-    {"raiseBtn", 70}, {"OnRaiseCheckpointsClick", 40}, {"OnRaiseClick", 500}, {"increaseBetBtn", 100},
+    {"raiseBtn", 130}, {"OnRaiseCheckpointsClick", 40}, {"increaseBetBtn", 100},
     {"decreaseBetBtn", 50}, {"sideShowBtn", 300}, {"sideShowCancelBtn", 60}, {"sideShowAcceptBtn", 200},
     {"sideShowRejectBtn", 80}, {"muflisBtn", 80}, {"ak47Btn", 80}, {"jokerBtn", 80}, {"rJokerBtn", 80},
     // The battle.

@@ -26,6 +26,7 @@ void SimulatedGame::SignIn() {
   const auto onConnected = house.connections.OnConnected.Subscribe([this](const std::string& userId) {
     userId_ = userId;
     house.ledger.SetWallet(userId, kFortune);
+    house.clubs.SetPlace({userId, house.clubs.Search("ROYAL TRAIL", 1).at(0).id, ClubState::MEMBER});
   });
   driver.Tap("GuestLoginBtnClick");
   driver.Type("Asha");

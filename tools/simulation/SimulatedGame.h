@@ -18,7 +18,7 @@ class SimulatedGame {
  public:
   explicit SimulatedGame(uint32_t seed);
 
-  /// From the first launch to the Menu, as a guest with more chips than a run can lose.
+  /// From the first launch to the Menu, as a guest with more chips than a run can lose and a club to battle for.
   void SignIn();
   /// As the house has it.
   house::Account Account() const { return house.accounts.Get(userId_); }

@@ -2,11 +2,14 @@
 
 #include "app/scenes/GameScene.h"
 #include "app/scenes/MenuScene.h"
+#include "app/scenes/TpBattleScene.h"
 #include "common/Opcodes.h"
+#include "core/navigation/GameSceneConfig.h"
 #include "core/navigation/LoadingManager.h"
 #include "core/session/HalvexSessionManager.h"
 #include "core/state/CustomGameManager.h"
-#include "house/tables/Table.h"
+#include "house/tables/RoomMatch.h"
+#include "tools/soak/BattleAudit.h"
 #include "tools/soak/TableAudit.h"
 
 namespace velmora {
@@ -19,9 +22,10 @@ constexpr Duration kSceneStart = 2s;
 /// How long the client may take to show a message in full.
 Duration TimeToShow(const link::MatchState& message) {
   switch (message.opcode) {
-    case ClientMatchOpcodes::GamePlay: return 4500ms;
-    case ClientMatchOpcodes::GameOver: return 4500ms;
+    case ClientMatchOpcodes::RoundOver: return 3600ms;
     case ClientMatchOpcodes::SideShowResult: return 4200ms;
+    case ClientMatchOpcodes::GamePlay:
+    case ClientMatchOpcodes::GameOver:
     case ClientMatchOpcodes::TableJoin: return 4500ms;
     default: return kMoment;
   }
@@ -53,7 +57,6 @@ std::optional<Differences> Auditor::Audit() {
   isDue_ = false;
 
   Differences differences;
-  differences.Compare("wallet", CustomGameManager::Instance().CurrentChips(), game_.Account().chips);
   if (Engine::Instance().Scenes().ActiveSceneName() == GameSceneConfig::MenuScene) {
     AuditMenu(differences);
   } else {
@@ -65,6 +68,7 @@ std::optional<Differences> Auditor::Audit() {
 void Auditor::AuditMenu(Differences& differences) const {
   const MenuView& menu = dynamic_cast<MenuScene&>(*Engine::Instance().Scenes().ActiveScene()).menuView;
   const house::Account account = game_.Account();
+  differences.Compare("wallet", CustomGameManager::Instance().CurrentChips(), account.chips);
   differences.CompareChips("chips in the Menu", menu.coins, account.chips);
   differences.Compare("table", std::string(), account.lastMatchId);
   differences.Compare("disconnected", menu.retryConnectionPopup.IsVisible(), false);
@@ -74,11 +78,18 @@ void Auditor::AuditMatch(Differences& differences) {
   const house::Account account = game_.Account();
   const std::string& matchId = CustomGameManager::Instance().currentMatchId;
   differences.Compare("table", matchId, account.lastMatchId);
-  auto* match = dynamic_cast<house::Table*>(game_.house.matches.Find(matchId));
+  auto* match = dynamic_cast<house::RoomMatch*>(game_.house.matches.Find(matchId));
   if (!match || !match->Holds(account.id)) return differences.Add("the house does not have the player at this table");
   if (match->IsDropped(account.id)) return differences.Add("the house still waits for the player to come back");
 
-  auto& table = dynamic_cast<GameScene&>(*Engine::Instance().Scenes().ActiveScene());
+  Component* scene = Engine::Instance().Scenes().ActiveScene();
+  if (auto* battle = dynamic_cast<TpBattleScene*>(scene)) {
+    // A battle shows no wallet, and is not told of the pots that are paid into it. The Menu after it is.
+    differences.Compare("disconnected", battle->tableController.popupView.ServerDisconnectPopup.IsVisible(), false);
+    return AuditBattle(*battle, FromJson<Battle::TableJoinData>(SnapshotOf(*match)), differences);
+  }
+  auto& table = dynamic_cast<GameScene&>(*scene);
+  differences.Compare("wallet", CustomGameManager::Instance().CurrentChips(), account.chips);
   differences.Compare("disconnected", table.tableController.popupView.ServerDisconnectPopup.IsVisible(), false);
   AuditTable(table, FromJson<TableJoinData>(SnapshotOf(*match)), differences);
 }

@@ -111,7 +111,7 @@ class TableAudit {
     const PlayerSeatView& place = seats_.GetPlayerSeatView();
     const ActionBar& bar = seats_.seatsParentView.IsPoker() ? static_cast<ActionBar&>(scene_.pokerPlayerActionView)
                                                             : scene_.teenPattiController.GetPlayerActionView();
-    found_.Compare("action bar open", bar.playStatePanel.IsVisible(), hand_.turnUserId == me_);
+    found_.Compare("may act", bar.playStatePanel.IsVisible() || seats_.IsAskingSideShow(), hand_.turnUserId == me_);
     found_.Compare("invited to sit", bar.bottomInfo.IsVisible(), model.player_state == PlayerState::STANDING);
     if (model.player_state != PlayerState::STANDING) {
       found_.CompareChips("chips on the bar", bar.myBuyInAmount, game.amount_in_hand);

@@ -27,7 +27,7 @@ Options:
   --help, --version)";
 
 /// In the order of `Game`.
-constexpr std::array<std::string_view, 4> kGames{"teenpatti", "variation", "poker", "pokerpatti"};
+constexpr std::array<std::string_view, 5> kGames{"teenpatti", "variation", "poker", "pokerpatti", "battle"};
 
 struct Options {
   std::vector<Soak::Plan> plans;
