@@ -1,5 +1,7 @@
 #include "tools/driver/Screen.h"
 
+#include <private/qquickitem_p.h>
+
 #include <algorithm>
 #include <functional>
 #include <ranges>
@@ -8,11 +10,7 @@ namespace velmora {
 namespace {
 
 QList<QQuickItem*> ChildrenInDrawingOrder(const QQuickItem& item) {
-  QList<QQuickItem*> children;
-  for (QQuickItem* child : item.childItems()) {
-    children.insert(std::ranges::upper_bound(std::as_const(children), child->z(), {}, &QQuickItem::z), child);
-  }
-  return children;
+  return QQuickItemPrivate::get(&item)->paintOrderChildItems();
 }
 
 void CollectVisible(QQuickItem& item, std::vector<QQuickItem*>& items) {
@@ -35,7 +33,10 @@ QQuickItem* ReceiverAt(QQuickItem& item, QPointF point) {
   return inside && takesPresses ? &item : nullptr;
 }
 
-bool IsControl(const QQuickItem* item) { return item->property("tappable").toBool(); }
+bool IsControl(const QQuickItem* item) {
+  // Asking for a property by name is slow, and only items that QML has extended can have this one.
+  return QObjectPrivate::get(item)->metaObject && item->property("tappable").toBool();
+}
 
 bool IsText(const QQuickItem* item) {
   return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");

@@ -93,7 +93,8 @@ int RandomPlayer::UrgeFor(const std::string& name, const QQuickItem& control) co
 
 void RandomPlayer::Use(const std::string& name, QQuickItem& control) {
   try {
-    if (name.ends_with("Slider")) return driver_.Drag(name, name == "leverSlider" ? 1 : random_.Below(101) / 100.0, kMoment);
+    if (name.ends_with("Slider"))
+      return driver_.Drag(name, name == "leverSlider" ? 1 : random_.Below(101) / 100.0, kMoment);
     driver_.TapAt(Screen::MiddleOf(control));
     if (name == "chatMessageInputField") {
       driver_.Type("Good hand <b>&", kMoment);

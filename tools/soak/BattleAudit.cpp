@@ -25,7 +25,8 @@ void AuditSeats(Battle::BattleSeatController& seats, const Battle::TableJoinData
     found.Compare(name + ", player", seat->seatModel.player_id, id);
     found.Compare(name + ", vacant", seat->emptyIcon.IsVisible(), id.empty());
     if (id.empty()) continue;
-    found.Compare(name + ", name", seat->titleText.Text(), snapshot.player_data->at(id).player_model.player_display_name);
+    found.Compare(name + ", name", seat->titleText.Text(),
+                  snapshot.player_data->at(id).player_model.player_display_name);
     found.Compare(name + ", on turn", seat->timerImage.IsVisible(), id == TimedPlayer(round));
     if (id == seats.GetMyPlayerId()) continue;
     // The cards of a round that has been paid are cleared away ahead of the next.

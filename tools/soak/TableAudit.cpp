@@ -120,7 +120,7 @@ class TableAudit {
     if (model.player_state != PlayerState::PACKED) {
       found_.Compare("own hand open", place.myPlayState.IsVisible(), IsInHand(model.player_state));
     }
-    found_.Compare("may see cards", place.seeCardsBtn.IsVisible(),
+    found_.Compare("may see cards", place.myPlayState.IsVisible() && place.seeCardsBtn.IsVisible(),
                    state_ == GameState::INPLAY && IsInHand(model.player_state) && !hand_.openCards.contains(me_));
   }
 

@@ -66,7 +66,8 @@ Options ReadOptions(int argc, char** argv) {
   for (size_t i = 0; i < kGames.size(); ++i) {
     if (game == "all" || game == kGames[i]) options.plans.push_back({static_cast<Game>(i)});
   }
-  if (options.plans.empty()) throw std::invalid_argument(fmt::format("--game takes {} or all.", fmt::join(kGames, ", ")));
+  if (options.plans.empty())
+    throw std::invalid_argument(fmt::format("--game takes {} or all.", fmt::join(kGames, ", ")));
 
   int hands = ReadCount(parser, "hands");
   int faults = ReadCount(parser, "faults");
@@ -88,7 +89,8 @@ bool RunAndReport(const Soak::Plan& plan, bool log) {
 
   const Soak::Tally& tally = soak.tally;
   fmt::print("{}: {} hands, {} faults, {} taps, {} audits, {} minutes of play, longest recovery {:.1f} s\n", game,
-             tally.hands, tally.faults, tally.taps, tally.audits, tally.played / 1min, ToSeconds(tally.longestRecovery));
+             tally.hands, tally.faults, tally.taps, tally.audits, tally.played / 1min,
+             ToSeconds(tally.longestRecovery));
   if (!findings.empty()) {
     const std::string shot = fmt::format("soak-{}-{}.png", game, plan.seed);
     fmt::print("The last of the log:\n{}\n", fmt::join(journal.lastLines, "\n"));

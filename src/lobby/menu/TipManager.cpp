@@ -1,9 +1,9 @@
 #include "lobby/menu/TipManager.h"
 
 #include "core/navigation/LoadingManager.h"
+#include "platform/engine/Chance.h"
 #include "platform/engine/Record.h"
 #include "platform/engine/Text.h"
-#include "platform/engine/Chance.h"
 
 namespace velmora::TipManager {
 namespace {

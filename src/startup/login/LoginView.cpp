@@ -2,10 +2,10 @@
 
 #include "core/navigation/LoadingManager.h"
 #include "core/state/CustomGameManager.h"
+#include "platform/engine/Chance.h"
 #include "startup/audio/AudioManager.h"
 #include "startup/localization/LocalizationManager.h"
 #include "startup/login/LoginController.h"
-#include "platform/engine/Chance.h"
 
 namespace velmora {
 

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "core/config/RemoteConfig.h"
+#include "platform/engine/Chance.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "table/TableScene.h"
 #include "table/session/GameController.h"
-#include "platform/engine/Chance.h"
 
 namespace velmora {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/table/MiniGameData.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Chance.h"
+#include "platform/engine/Engine.h"
 
 namespace velmora {
 namespace {

@@ -1,8 +1,8 @@
 #include "table/shared/DealerView.h"
 
+#include "platform/engine/Chance.h"
 #include "platform/engine/Text.h"
 #include "startup/audio/AudioManager.h"
-#include "platform/engine/Chance.h"
 
 namespace velmora {
 namespace {
