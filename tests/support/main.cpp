@@ -3,17 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "platform/engine/Log.h"
+#include "support/Headless.h"
 
 /// Qt's software renderer does not free the textures of its last frame when the program ends.
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libQt6Gui.so\nleak:libQt6Quick.so\n"; }
 
-/// Tests need no display, sound device or desktop session. VELMORA_TEST_LOG=1 shows the application's log.
+/// VELMORA_TEST_LOG=1 shows the application's log.
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QUICK_BACKEND", "software");
-  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-  qputenv("LC_ALL", "C.UTF-8");
+  velmora::GoHeadless();
   if (qEnvironmentVariableIsSet("VELMORA_TEST_LOG")) velmora::SetLogSink(velmora::LogToStandardError);
 
   testing::InitGoogleMock(&argc, argv);
