@@ -1,8 +1,10 @@
 #include "tools/driver/Driver.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 
 #include <fmt/ranges.h>
 
@@ -42,6 +44,13 @@ void ScrollIntoView(QQuickItem& control) {
 }
 
 }  // namespace
+
+void Driver::PassRealTime(Duration duration) {
+  QEventLoop loop;
+  QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(duration), Qt::PreciseTimer, &loop,
+                     &QEventLoop::quit);
+  loop.exec();
+}
 
 void Driver::Tap(const std::string& target, Duration patience) {
   TapAt(Screen::MiddleOf(Reach(target, Screen::MiddleOf, patience)));

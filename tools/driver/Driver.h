@@ -31,6 +31,8 @@ class Driver {
 
   /// `passTime` lets the application run for that long.
   explicit Driver(std::function<void(Duration)> passTime) : passTime_(std::move(passTime)) {}
+  /// The `passTime` for an application on the system's clock.
+  static void PassRealTime(Duration duration);
 
   /// Comes first, and again after each restart of the application.
   void Attach(QQuickWindow& window) { window_ = &window; }

@@ -21,13 +21,6 @@ constexpr auto kDescription =
   scene NAME, texts, wait MS, pause, resume, shot FILE
 A TARGET is a control's name or its whole caption; #N after it picks the Nth match.)";
 
-void RunEventsFor(Duration duration) {
-  QEventLoop loop;
-  QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(duration), Qt::PreciseTimer, &loop,
-                     &QEventLoop::quit);
-  loop.exec();
-}
-
 /// Standard input by lines; the game keeps running while the next one is awaited.
 class LineReader {
  public:
@@ -94,7 +87,7 @@ Json Execute(Driver& driver, const std::string& line) {
 
 int Drive(const LaunchOptions& options) {
   DesktopGame game(options);
-  Driver driver(RunEventsFor);
+  Driver driver(Driver::PassRealTime);
   driver.Attach(game.application.Window());
   bool exited = false;
   const auto onExit = Engine::Instance().OnExit.Subscribe([&] { exited = true; });
@@ -105,7 +98,7 @@ int Drive(const LaunchOptions& options) {
     std::fflush(stdout);
   }
   Engine::Instance().Quit();
-  while (!exited) RunEventsFor(Engine::kFramePeriod);
+  while (!exited) Driver::PassRealTime(Engine::kFramePeriod);
   return 0;
 }
 
