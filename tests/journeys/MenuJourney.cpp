@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "app/scenes/MenuScene.h"
+#include "core/navigation/LoadingManager.h"
 #include "core/state/CustomGameManager.h"
 #include "support/OtherPlayer.h"
 #include "support/TableJourney.h"
@@ -37,7 +38,7 @@ class MenuJourney : public TableJourney {
   std::vector<std::string> UntranslatedTexts() {
     Pass(500ms);
     static const QRegularExpression latinWord("[A-Za-z][a-z]{2,}");
-    static const QRegularExpression name("Asha|English|Qt|Beginner|Advanced|Professional|Champion");
+    static const QRegularExpression name("Asha|English|Qt");
     std::vector<std::string> texts = player.Texts();
     std::erase_if(texts, [](const std::string& text) {
       return !QString::fromStdString(text).contains(latinWord) || QString::fromStdString(text).contains(name);
@@ -195,6 +196,12 @@ TEST_F(MenuJourney, HindiReachesEveryLabelAndStays) {
     EXPECT_THAT(UntranslatedTexts(), IsEmpty()) << page;
     player.Key("back");
   }
+  player.Key("back");
+
+  OpenTableList(TableType::NORMAL);
+  player.Tap("createBtn");
+  player.WaitUntil("a tip", [] { return LoadingManager::Instance().loadingText.Text().starts_with("सुझाव: "); });
+  EXPECT_THAT(LoadingManager::Instance().loadingText.Text(), testing::Not(testing::ContainsRegex("[a-z]")));
 }
 
 TEST_F(MenuJourney, LeftAloneItIsStill) {

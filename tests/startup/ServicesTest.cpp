@@ -54,6 +54,7 @@ TEST(LanguageFilesTest, BothLanguagesHaveTheSameLabelsAndPlaces) {
     const auto file = ReadTextFile(":/assets/LanguageLocalization/" + language + ".json");
     std::set<std::string> entries;
     for (const auto& [container, texts] : FromJson<LocalizationDataModel>(file.value()).LOCALIZEDTEXT) {
+      if (container == "PHRASES") continue;  // English is its keys.
       for (const auto& [key, text] : texts) {
         entries.insert(fmt::format("{}/{} with {} places", container, key, std::ranges::count(text, '{')));
       }

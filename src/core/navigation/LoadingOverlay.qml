@@ -18,7 +18,7 @@ Item {
     // The text is cleared as the overlay starts to leave; keeping it spares the card a jump while it fades.
     Binding on message {
         when: !root.overlay.leaving
-        value: root.view.loadingText.text
+        value: Words.phrase(root.view.loadingText.text)
         restoreMode: Binding.RestoreNone
     }
 

@@ -70,7 +70,7 @@ Item {
         model: root.view.vipPurchasedResponsePanel
         titleModel: root.view.vipPurchasedTitle
         picture: root.view.vipPurchasedPicture.source
-        text: root.view.vipPurchasedDescription.text
+        text: Words.phrase(root.view.vipPurchasedDescription.text)
         buttonName: "ClosePurchasedVipPanel"
         onCloseClicked: root.view.ClosePurchasedVipPanel()
     }

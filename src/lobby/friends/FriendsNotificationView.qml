@@ -52,7 +52,15 @@ MotionPanel {
                 sunken: true
 
                 GameLabel { x: 16; y: 4; width: 190; height: 26; kind: "small"; tone: "muted"; text: root.word("MODE") }
-                GameLabel { x: 16; y: 28; width: 196; height: 32; size: 22; bold: true; model: root.view.modeType }
+                GameLabel {
+                    x: 16
+                    y: 28
+                    width: 196
+                    height: 32
+                    size: 22
+                    bold: true
+                    text: Words.phrase(root.view.modeType.text)
+                }
                 GameLabel {
                     x: 226
                     y: 4

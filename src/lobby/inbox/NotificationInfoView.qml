@@ -9,7 +9,7 @@ GamePopup {
     required property var view
 
     model: view.panel
-    titleModel: view.infoTitle
+    title: Words.phrase(view.infoTitle.text)
     panelWidth: 780
     panelHeight: view.infoActionButton1.visible ? 430 : 360
     closeName: "OnCloseClick"

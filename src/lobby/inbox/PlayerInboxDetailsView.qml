@@ -13,7 +13,7 @@ RowCard {
 
         objectName: "actionButton"
         anchors.fill: parent
-        caption: root.row.subject.text
+        caption: Words.phrase(root.row.subject.text)
         onClicked: root.row.OnOpenNotificationClick()
     }
     Plate {
@@ -28,7 +28,7 @@ RowCard {
 
         Icon { anchors.centerIn: parent; name: root.row.icon; size: 34; tint: "gold" }
     }
-    GameLabel { x: 96; y: 10; width: date.x - x - 16; height: 36; model: root.row.subject; bold: true }
+    GameLabel { x: 96; y: 10; width: date.x - x - 16; height: 36; text: actionButton.caption; bold: true }
     GameLabel {
         x: 96
         y: 46

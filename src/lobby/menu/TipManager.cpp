@@ -4,6 +4,7 @@
 #include "platform/engine/Chance.h"
 #include "platform/engine/Record.h"
 #include "platform/engine/Text.h"
+#include "startup/localization/LocalizationManager.h"
 
 namespace velmora::TipManager {
 namespace {
@@ -14,15 +15,23 @@ struct TipModel {
   FIELDS(poker_tips, teenpatti_tips)
 };
 
+TipModel Read(const std::string& resource) {
+  return FromJson<TipModel>(ReadTextFile(":/assets/text/" + resource + ".json").value());
+}
+
 const TipModel& Tips() {
-  static const auto tipModel = FromJson<TipModel>(ReadTextFile(":/assets/text/gametips.json").value());
+  if (LocalizationManager::Instance().CurrentSelectedLanguage() == Languages::HINDI) {
+    static const TipModel inHindi = Read("gametips_hindi");
+    return inHindi;
+  }
+  static const TipModel tipModel = Read("gametips");
   return tipModel;
 }
 
 void SetRandomTip(const std::vector<std::string>& tips) {
   if (tips.empty()) throw std::runtime_error("There are no tips for this game.");
   const int index = RandomBelow(static_cast<int>(tips.size()));
-  LoadingManager::Instance().SetLoadingText("Tip: " + tips[index]);
+  LoadingManager::Instance().SetLoadingText(Localized("MENU", "TIP", tips[index]));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ RowCard {
         width: root.widthOf(0)
         height: root.height
         bold: true
-        model: root.row.tableId
+        text: Words.phrase(root.row.tableId.text)
     }
     ChipAmount {
         anchors.verticalCenter: parent.verticalCenter

@@ -8,6 +8,8 @@ namespace velmora {
 namespace {
 
 constexpr auto kMissingKeyText = "Localized text not found";
+/// Its keys are English texts, which stand as they are in a language that has no entry for them.
+constexpr auto kPhrases = "PHRASES";
 
 }  // namespace
 
@@ -56,6 +58,7 @@ std::string LocalizationManager::GetLocalizedValue(const std::string& container,
 
 QString LocalizationManager::LookUp(const QString& container, const QString& key) const {
   const std::string text = GetLocalizedValue(container.toStdString(), key.toStdString());
+  if (text == kMissingKeyText && container == kPhrases) return key;
   if (text == kMissingKeyText) qWarning("No label %s / %s", qPrintable(container), qPrintable(key));
   return QString::fromStdString(text);
 }

@@ -8,4 +8,9 @@ QtObject {
         void localization.language // qmllint disable unqualified
         return key ? localization.LookUp(container, key) : "" // qmllint disable unqualified
     }
+
+    // A stock text that comes in English, from a controller or the server. An unknown one stays as it is.
+    function phrase(text) {
+        return get("PHRASES", text)
+    }
 }
