@@ -29,7 +29,7 @@ class MenuScene : public Component {
  public:
   MenuRequests requests;
 
-  SUBVIEW(MenuView, menuView, menuController, settingsView, avatarSelectionView, requests)
+  SUBVIEW(MenuView, menuView, menuController, settingsView, avatarSelectionView, userInfoView, requests)
   SUBVIEW(SettingsView, settingsView, menuController)
   SUBVIEW(DailyBonusView, dailyBonusView)
   SUBVIEW(VipView, vipView)

@@ -23,7 +23,7 @@ void RemoveFriendPopupView::OnYesClick() {
 void RemoveFriendPopupView::OnNoClick() { OpenSceneManager::Instance().ClosePanel(panel); }
 
 void RemoveFriendPopupView::SetDescription(const std::string& displayName, const std::string& userId) {
-  descriptionText.SetText(fmt::format(fmt::runtime(Localized("MENU", "FRIENDS.REMOVE_QUESTION")), displayName));
+  descriptionText.SetText(Localized("MENU", "FRIENDS.REMOVE_QUESTION", displayName));
   userId_ = userId;
 }
 

@@ -30,7 +30,7 @@ void MenuController::ShowUserInfoPanel(const link::User* apiUser) {
     userInfoView_.SetUserProfileDetails(self.userid, self.display_name, self.username, self.avatar_url);
     userInfoView_.SetUserMetaDetails(game.Metadata());
   }
-  userInfoView_.ShowUserInfoPanel();
+  menuView_.OpenUserInfoPanel();
 }
 
 void MenuController::DisplayUserInfo(const std::string& profileImageTexture) {

@@ -15,6 +15,7 @@
 #include "platform/device/Device.h"
 #include "startup/audio/AudioManager.h"
 #include "startup/localization/LocalizationManager.h"
+#include "table/profile/UserInfoView.h"
 
 namespace velmora {
 namespace {
@@ -32,11 +33,12 @@ void RecordTap(const std::string& eventName, const std::string& description) {
 }  // namespace
 
 MenuView::MenuView(Component& owner, MenuController& menuController, SettingsView& settingsView,
-                   AvatarSelectionView& avatarSelectionView, MenuRequests& requests)
+                   AvatarSelectionView& avatarSelectionView, UserInfoView& userInfoView, MenuRequests& requests)
     : View(owner),
       menuController_(menuController),
       settingsView_(settingsView),
       avatarSelectionView_(avatarSelectionView),
+      userInfoView_(userInfoView),
       requests_(requests) {}
 
 void MenuView::Awake() {
@@ -78,7 +80,7 @@ void MenuView::UpdateChatNotification(bool doEnable) {
     pendingChatBadge_.Stop();
     chatNotificationIcon.Hide();
   } else if (!pendingChatBadge_.IsRunning()) {
-    pendingChatBadge_ = Invoke(kChatBadgeSeconds, [this] { chatNotificationIcon.Show(); });
+    pendingChatBadge_ = Invoke(kChatBadgeSeconds, [this] { EnableChatNotificationIcon(); });
   }
 }
 
@@ -107,6 +109,8 @@ void MenuView::SetRetryConnectionPopup(bool status) {
     OpenSceneManager::Instance().ClosePanel(retryConnectionPopup);
   }
 }
+
+void MenuView::OpenUserInfoPanel() { userInfoView_.ShowUserInfoPanel(); }
 
 void MenuView::ShowAvatarSelectionPopup() {
   OpenSceneManager::Instance().OpenPanel(avatarSelectionView_.avatarSelectionPopup);

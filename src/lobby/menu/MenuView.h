@@ -17,6 +17,7 @@ namespace velmora {
 class AvatarSelectionView;
 class MenuController;
 class SettingsView;
+class UserInfoView;
 class UserModel;
 struct MenuRequests;
 
@@ -58,7 +59,7 @@ class MenuView : public View {
 
  public:
   MenuView(Component& owner, MenuController& menuController, SettingsView& settingsView,
-           AvatarSelectionView& avatarSelectionView, MenuRequests& requests);
+           AvatarSelectionView& avatarSelectionView, UserInfoView& userInfoView, MenuRequests& requests);
 
   void UpdateUserHUDPanel(const UserModel& userModel);
   /// The frame and the VIP button, and the rest of the header with them.
@@ -75,6 +76,7 @@ class MenuView : public View {
   void SetLastMatchStatus(bool status, int64_t amount);
   void OnRewardSuccess(int64_t amount);
   void SetRetryConnectionPopup(bool status);
+  void OpenUserInfoPanel();
   void ShowAvatarSelectionPopup();
   void HideAvatarSelectionPopup();
 
@@ -101,11 +103,13 @@ class MenuView : public View {
 
  private:
   void Awake() override;
+  void EnableChatNotificationIcon() { chatNotificationIcon.Show(); }
   static void OpenTableList(TableType type, bool isVip);
 
   MenuController& menuController_;
   SettingsView& settingsView_;
   AvatarSelectionView& avatarSelectionView_;
+  UserInfoView& userInfoView_;
   MenuRequests& requests_;
   Routine pendingChatBadge_;
 };
