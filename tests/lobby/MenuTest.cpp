@@ -39,6 +39,17 @@ TEST_F(MenuTest, RejoinsTheTableThatTheAccountIsStillIn) {
   player.ExpectScene("Game");
 }
 
+TEST_F(MenuTest, ABattleThatEndedUnseenDoesNotTurnTheNextTableIntoOne) {
+  SignIn();
+  AppPrefs::SetString("user.battle", "over");
+  ReloadMenu();
+
+  ScriptAccount(R"({"l_m_id":"running"})");
+  server.AcceptJoins();
+  ReloadMenu();
+  player.ExpectScene("Game");
+}
+
 TEST_F(MenuTest, ShowsTheLastTablesResultOnce) {
   SignIn();
   AppPrefs::SetString("vm.match_id", "last");

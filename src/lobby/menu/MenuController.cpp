@@ -114,6 +114,8 @@ void MenuController::CheckForLastMatch() {
     RejoinMatch(matchId);
     return;
   }
+  // A battle that ended while the game was closed has left its key, and the next table would be rejoined as a battle.
+  AppPrefs::DeleteKey(AppPrefs::is_in_battle);
 
   if (AppPrefs::HasKey(AppPrefs::prefs_last_match_id)) {
     const std::string lastPlayed = AppPrefs::GetString(AppPrefs::prefs_last_match_id);
