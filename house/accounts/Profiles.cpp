@@ -40,6 +40,9 @@ link::User Profiles::Show(const Account& account, const Account& viewer) const {
   const bool isOwn = account.id == viewer.id;
   UserMetadata metadata = MetadataOf(account);
   if (isOwn) metadata.o_s_id = account.pushId;
+  // Friends follow this id as that of a card table, and joining a battle by it would take their bet.
+  const Match* match = services_.matches.Find(account.lastMatchId);
+  if (!isOwn && match && match->GetVenue() == Venue::Battle) metadata.l_m_id.clear();
   return {.id = account.id,
           .username = account.username,
           .display_name = account.name,

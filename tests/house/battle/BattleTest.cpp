@@ -184,6 +184,16 @@ TEST_F(BattleTest, AdmitsOnlyClubMembersWhoCanPayAndComeInTime) {
   EXPECT_EQ(Staked(), 4 * 1'000 + 1'100);
 }
 
+TEST_F(BattleTest, OnlyTheOwnProfileNamesTheBattleSoThatNoFriendFollowsIntoIt) {
+  Guest& fighter = Member();
+  fighter.Join(kJoin);
+  const auto matchSeenBy = [&](const Guest& viewer) {
+    return Json::Parse(house->profiles.Show(fighter.Me(), viewer.Me()).metadata)["l_m_id"].AsText();
+  };
+  EXPECT_EQ(matchSeenBy(fighter), fighter.table);
+  EXPECT_EQ(matchSeenBy(Member()), "");
+}
+
 TEST_F(BattleTest, TakesOnlyCardsThatThePlayerHoldsAndOnlyOnTheirTurn) {
   DealTo(4);
   Guest& me = guests[0];
