@@ -134,6 +134,18 @@ TEST_F(Friends, OnlyTheLatestInvitationCanBeAcceptedAndRejectingTellsNobody) {
   EXPECT_THAT(Joined(), ElementsAre("t3"));
 }
 
+TEST_F(Friends, AnInvitationAcceptedOverThePanelDoesNotBringItToTheTable) {
+  OpenInMenu({Entry("Ravi", 0, kOnline)});
+  server.AcceptJoins();
+  Invitation("Ravi", "t1");
+  player.Tap("AcceptInvitation");
+  player.ExpectScene("Game");
+
+  server.PushNotification(-2, "");
+  Pass(1s);
+  EXPECT_FALSE(Scene().friendsController.friendsListView.friendViewPanel.IsVisible());
+}
+
 struct Acceptance {
   const char* name;
   bool isVip;

@@ -49,6 +49,7 @@ void FriendsController::AcceptInvitation(const std::string& matchId) {
 void FriendsController::OnInvitationAccepted(const std::string& matchId) {
   constexpr auto kTag = "FriendsNotificationView/AcceptInvitation";
   const auto& game = CustomGameManager::Instance();
+  friendsListView.CloseIfOpen();
   // The invitation stays up under the overlay, and goes with the scene.
   if (!game.Metadata().is_vip) return AcceptInvitation(matchId);
 

@@ -67,6 +67,10 @@ void FriendsListView::OnFriendsListCloseBtnClick() {
   OnClosed.Raise();
 }
 
+void FriendsListView::CloseIfOpen() {
+  if (CustomGameManager::Instance().friendListOpen) OnFriendsListCloseBtnClick();
+}
+
 void FriendsListView::SetFriendList() {
   constexpr auto kTag = "FriendsListView/SetFriendList";
   const auto& game = CustomGameManager::Instance();

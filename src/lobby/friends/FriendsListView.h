@@ -33,6 +33,8 @@ class FriendsListView : public View {
   Q_INVOKABLE void InviteFriendsBtnClick();
   Q_INVOKABLE void OnFriendsListCloseBtnClick();
 
+  /// Before going to another table, where a panel still marked as open would come up unasked with the next list.
+  void CloseIfOpen();
   /// Rebuilds the selected tab's rows from the list that was fetched last, and opens the panel.
   void SetFriendList();
   void InviteFriendToMatch(const std::string& friendId) const { OnInviteRequested.Raise(friendId); }

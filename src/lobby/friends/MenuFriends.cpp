@@ -23,6 +23,7 @@ void MenuFriends::OnEnable() {
   Listen(HalvexSessionManager::Instance().OnNotificationReceived,
          [this](const NotificationRecievedEventArgs& pushed) { HandleNotification(pushed.notification); });
   Listen(friendsNotificationView.OnAccepted, [this](const std::string& matchId) {
+    friendsListView.CloseIfOpen();
     menuController_.AcceptInvitation(matchId);
     friendsNotificationView.Dismiss();
   });
