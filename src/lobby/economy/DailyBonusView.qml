@@ -47,6 +47,7 @@ GamePopup {
                 }
             }
         }
+        ScrollIndicator { flickable: days; horizontal: true }
         GameButton {
             objectName: "collectBonusBtn"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }

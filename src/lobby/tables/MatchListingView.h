@@ -44,6 +44,7 @@ class MatchListingView : public View {
 
   Q_INVOKABLE void SearchGameTableByIdBtnClick();
   Q_INVOKABLE void RefreshTablesBtnClick();
+  /// No button is bound to it: the level is not sent, so each would only repeat the refresh.
   Q_INVOKABLE void PlayTableLevelBtnClick(int t_index);
   Q_INVOKABLE void PlayVipTableTypeBtnClick(int table_type);
   Q_INVOKABLE void OnBackBtnClick() { availableMatchesPanel.Close(); }

@@ -10,7 +10,7 @@ PanelBox {
     property bool showsBlinds: false
 
     // Where each column of a row begins, and where the last one ends.
-    readonly property var columns: [20, 190, 400, 600, 700]
+    readonly property var columns: [20, 184, 414, 606, 700]
 
     radius: 24
 
