@@ -7,13 +7,12 @@ class BuyInView;
 class ChatController;
 class GameController;
 class GiftController;
-class HighLowController;
+class MiniGamesView;
 class OtherTableController;
 class PlayerActionView;
 class PokerController;
 class PokerPlayerActionView;
 class SeatController;
-class SlotController;
 class TableController;
 class TeenPattiController;
 class TurnController;
@@ -41,8 +40,7 @@ struct TableScene {
   BuyInView& buyinView;
   ChatController& chatController;
   GiftController& giftController;
-  HighLowController& highLowController;
-  SlotController& slotController;
+  MiniGamesView& miniGames;
   UserInfoView& userInfoView;
 
   LobbyRequests& lobby;

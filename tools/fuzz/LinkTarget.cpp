@@ -62,7 +62,10 @@ class LinkRun {
   void React() {
     switch (std::exchange(reaction_, 0)) {
       case 1: return socket_->Close();
-      case 2: return NewSocket();
+      case 2:
+        // A connect is not meant to outlive its socket.
+        if (!socket_->IsConnected()) socket_->Close();
+        return NewSocket();
       case 3: return Watch(socket_->Connect(FakeServer::MakeSession("another")));
       case 4: return Ask(0);
     }

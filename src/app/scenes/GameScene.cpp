@@ -20,8 +20,7 @@ GameScene::GameScene()
             .buyinView = buyinView,
             .chatController = chatController,
             .giftController = giftController,
-            .highLowController = miniGames.highLowController,
-            .slotController = miniGames.slotController,
+            .miniGames = miniGames,
             .userInfoView = userInfoView,
             .lobby = lobby} {}
 

@@ -1,5 +1,6 @@
 #include "core/state/UserModel.h"
 
+#include "common/ChipArithmetic.h"
 #include "platform/engine/Log.h"
 
 namespace velmora {
@@ -52,19 +53,19 @@ void UserModel::UpdateUserCurrentChips(int64_t chips) {
 }
 
 void UserModel::DeductUserCurrentChips(int64_t chips) {
-  if (userData.metadata) userData.metadata->c_chips -= chips;
+  if (userData.metadata) userData.metadata->c_chips = SubtractChips(userData.metadata->c_chips, chips);
 }
 
 void UserModel::GiveUserCurrentChips(int64_t chips) {
-  if (userData.metadata) userData.metadata->c_chips += chips;
+  if (userData.metadata) userData.metadata->c_chips = AddChips(userData.metadata->c_chips, chips);
 }
 
 void UserModel::UpdateUserClubDonatedChips(int64_t chips) {
-  if (userData.metadata) userData.metadata->c_c_d += chips;
+  if (userData.metadata) userData.metadata->c_c_d = AddChips(userData.metadata->c_c_d, chips);
 }
 
 void UserModel::UpdateUserClubReceivedChips(int64_t chips) {
-  if (userData.metadata) userData.metadata->c_c_r += chips;
+  if (userData.metadata) userData.metadata->c_c_r = AddChips(userData.metadata->c_c_r, chips);
 }
 
 void UserModel::UpdatePushwellUserId(const std::string& id) {

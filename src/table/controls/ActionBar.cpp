@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ChipArithmetic.h"
 #include "common/NumberConvertor.h"
 #include "platform/engine/Log.h"
 #include "table/TableScene.h"
@@ -68,7 +69,7 @@ void ActionBar::StopTurn() {
 
 void ActionBar::Pay(int64_t amount) {
   MySeat().MoveChipsToPotAnimation(amount);
-  UpdateBuyInAmount(MyGameData().amount_in_hand - amount);
+  UpdateBuyInAmount(SubtractChips(MyGameData().amount_in_hand, amount));
 }
 
 void ActionBar::OnBuyInClick() { scene_.tableController.tableView.OnBuyInClick(); }

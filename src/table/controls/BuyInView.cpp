@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ChipArithmetic.h"
 #include "common/NumberConvertor.h"
 #include "common/table/BuyInData.h"
 #include "core/FBManager.h"
@@ -34,7 +35,7 @@ void BuyInView::SetBuyInMinMaxAmount(const TableInfoModel& tableInfo) {
   buyInSlider.SetValue(affordsProposal ? tableInfo.buy_in_auto : tableInfo.buy_in_min);
   buyInMinAmount.SetText(NumberToCoinsFormat(tableInfo.buy_in_min));
   buyInMaxAmount.SetText(NumberToCoinsFormat(tableInfo.buy_in_max));
-  increment_ = (buyInSlider.Max() - buyInSlider.Min()) / 10;
+  increment_ = SubtractChips(buyInSlider.Max(), buyInSlider.Min()) / 10;
   OnBuyInSliderValueChange();
 }
 
@@ -45,14 +46,12 @@ void BuyInView::OnBuyInSliderValueChange() {
 
   const int64_t amount = buyInSlider.Value() <= wallet ? buyInSlider.Value() : 0;
   buyInAmountText.SetText(NumberToCoinsFormat(amount));
-  walletAmountText.SetText(NumberToCoinsFormat(wallet - amount));
+  walletAmountText.SetText(NumberToCoinsFormat(SubtractChips(wallet, amount)));
 }
 
-void BuyInView::IncreaseBuyIn() {
-  buyInSlider.SetValue(buyInSlider.Value() + std::min(increment_, buyInSlider.Max() - buyInSlider.Value()));
-}
+void BuyInView::IncreaseBuyIn() { buyInSlider.SetValue(AddChips(buyInSlider.Value(), increment_)); }
 
-void BuyInView::DecreaseBuyIn() { buyInSlider.SetValue(buyInSlider.Value() - increment_); }
+void BuyInView::DecreaseBuyIn() { buyInSlider.SetValue(SubtractChips(buyInSlider.Value(), increment_)); }
 
 void BuyInView::BuyIn() {
   const BuyInModel buyIn{.buy_in_amount = buyInSlider.Value(), .auto_buy_in = autoBuyInToggle.IsOn()};

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/ChipArithmetic.h"
 #include "common/NumberConvertor.h"
 #include "startup/localization/LocalizationManager.h"
 
@@ -26,7 +27,7 @@ void RaisePanelView::UpdateRaiseCheckpoints(int64_t minBet, int64_t maxBet, bool
 
 int64_t RaisePanelView::CheckpointValue(int checkpointId) const {
   if (checkpointId >= kNoOfCheckpoints) return raiseSlider.Max();
-  return raiseSlider.Min() + (raiseSlider.Max() - raiseSlider.Min()) / kNoOfCheckpoints * checkpointId;
+  return raiseSlider.Min() + SubtractChips(raiseSlider.Max(), raiseSlider.Min()) / kNoOfCheckpoints * checkpointId;
 }
 
 void RaisePanelView::OnRaiseSliderValueChange() {

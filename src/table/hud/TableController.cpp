@@ -8,8 +8,7 @@
 #include "table/LobbyRequests.h"
 #include "table/chat/ChatController.h"
 #include "table/controls/BuyInView.h"
-#include "table/minigames/HighLowController.h"
-#include "table/minigames/SlotController.h"
+#include "table/minigames/MiniGamesView.h"
 #include "table/profile/UserInfoView.h"
 #include "table/seats/SeatController.h"
 #include "table/session/GameController.h"
@@ -105,13 +104,15 @@ void TableController::ReceivedTableChatMessage(const ChatMessageData& message) {
 }
 
 void TableController::SetHighLowResponse(const HighLowResponse& response) {
-  scene_.highLowController.OnHighLowRequestSuccess(response);
+  scene_.miniGames.highLowController.OnHighLowRequestSuccess(response);
 }
 
-void TableController::SetSlotResponse(const SlotModel& response) { scene_.slotController.OnSlotResponse(response); }
+void TableController::SetSlotResponse(const SlotModel& response) {
+  scene_.miniGames.slotController.OnSlotResponse(response);
+}
 
 void TableController::SetSlotJackpotResponse(const JackPotsList& jackpots) {
-  scene_.slotController.OnSlotJackPotResponse(jackpots);
+  scene_.miniGames.slotController.OnSlotJackPotResponse(jackpots);
 }
 
 void TableController::ShowToastNotification(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/ChipArithmetic.h"
 #include "common/NumberConvertor.h"
 #include "core/state/CustomGameManager.h"
 #include "platform/engine/Engine.h"
@@ -106,7 +107,7 @@ Task<> SlotView::PullLever(JackPotModel jackpot) {
 
   slotResponseModel_.reset();
   slotController_.CheckSlot(jackpot.bet_amount, jackpot.jackpot_id);
-  jackpotAmount.SetText(NumberToCoinsFormat(jackpot.current_value + jackpot.bet_amount));
+  jackpotAmount.SetText(NumberToCoinsFormat(AddChips(jackpot.current_value, jackpot.bet_amount)));
   co_await SpinSlot();
   InitiateGameOver(*slotResponseModel_);
 }
