@@ -38,7 +38,11 @@ bool GameWindow::event(QEvent* event) {
     Engine::Instance().Quit();
     return true;
   }
-  if (const auto* key = dynamic_cast<QKeyEvent*>(event); key && key->key() == Qt::Key_Escape) {
+  const auto* key = dynamic_cast<QKeyEvent*>(event);
+  // The overlay stops a second tap on a form's button; this stops a second Enter in its field.
+  const bool submits = key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+  if (submits && LoadingManager::Instance().IsLoading()) return true;
+  if (key && key->key() == Qt::Key_Escape) {
     if (key->type() == QEvent::KeyPress && !key->isAutoRepeat()) QMetaObject::invokeMethod(main_.get(), "goBack");
     return true;
   }

@@ -28,6 +28,18 @@ TEST_F(LoginTest, ANewGuestIsAskedForANameAndGetsTheStartingChips) {
                   HasSubstr(R"("c_chips":100000,)"), HasSubstr(R"("level":1,)"), HasSubstr(R"("is_created":true)"))));
 }
 
+TEST_F(LoginTest, ASecondEnterDoesNotOpenTheAccountTwice) {
+  ScriptAccount("{}", "");
+  server.OnRpc("update_user_data").Hold();
+  Launch();
+  player.Tap("GuestLoginBtnClick");
+  player.Tap("userName");
+  player.Type("Asha");
+  player.Key("enter");
+  player.Key("enter");
+  EXPECT_EQ(server.Rpcs("update_user_data").size(), 1);
+}
+
 TEST_F(LoginTest, EachRefusalHasItsTextAndLeavesTheButtonsUsable) {
   struct Case {
     std::function<void(FakeAnswer&)> answer;

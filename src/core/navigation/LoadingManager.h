@@ -32,6 +32,8 @@ class LoadingManager : public Component, public Singleton<LoadingManager> {
   /// Hides the overlay and clears its text: after `waitingTime` seconds if `wait` is set, otherwise at once.
   void HideLoadingPanel(bool wait = true, double waitingTime = kLingerSeconds);
   void ResetLoading();
+  /// From a show until the next hide is asked for.
+  bool IsLoading() const { return isLoading_; }
 
   /// Shows the overlay with `message` and hides it 0.7 s later.
   void ShowBriefly(const std::string& message, double alpha = FULL);
