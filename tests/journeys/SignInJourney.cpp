@@ -1,4 +1,10 @@
+#include "app/scenes/LoginScene.h"
+#include "core/config/AppPrefs.h"
+#include "core/navigation/LoadingManager.h"
+#include "core/state/CustomGameManager.h"
+#include "platform/device/Device.h"
 #include "support/Journey.h"
+#include "support/OtherPlayer.h"
 
 namespace velmora {
 namespace {
@@ -36,6 +42,60 @@ TEST_F(SignInJourney, ASocialSignInCanBeCancelledAndIsRemembered) {
   Arrive("Menu");
   player.Expect("Kabir Rao");
   EXPECT_FALSE(Logged("practice:"));
+}
+
+TEST_F(SignInJourney, TheGamesPlatformSignsInThoughItHasNoButton) {
+  Launch();
+  Arrive("Login");
+  LoginHandler& handler = ActiveScene<LoginScene>().loginHandler;
+  CustomGameManager::Instance().loginType = LoginType::GOOGLE_PLAY;
+  LoadingManager::Instance().ShowLoadingPanel("", LoadingManager::FULL);
+  handler.DoGPGSHalvexLogin("forged");
+  player.Expect("Loign Failed");
+  EXPECT_FALSE(AppPrefs::HasKey(AppPrefs::prefs_gpgs_token));
+
+  const Started signIn(Device::Instance().gamesPlatform.SignIn());
+  player.Expect("Cancel");
+  player.Type("Kabir Rao");
+  player.Tap("practiceSignInBtn");
+  const std::string token = signIn.value.value().value();
+  handler.DoGPGSHalvexLogin(token);
+  Arrive("Menu");
+  EXPECT_EQ(house.accounts.AllOf(house::Origin::Games).at(0).id, MyUserId());
+  EXPECT_EQ(Device::Instance().protectedStore.GetString(AppPrefs::prefs_gpgs_token), token);
+}
+
+TEST_F(SignInJourney, ABannedGuestIsToldWhatToQuoteAndGetsBackInOnceItIsLifted) {
+  StartAsGuest();
+  const std::string userId = MyUserId();
+  const std::string deviceId = Device::Instance().system.DeviceId();
+  Quit();
+  house.accounts.SetBanned(userId, true);
+
+  Launch();
+  player.Expect("User is Blocked");
+  player.Expect("Device Id:\n" + deviceId);
+  player.Tap("HideBannedUserInfo");
+  house.accounts.SetBanned(userId, false);
+  player.Tap("GuestLoginBtnClick");
+  Arrive("Menu");
+  EXPECT_EQ(MyUserId(), userId);
+}
+
+TEST_F(SignInJourney, ASecondDeviceHasToWaitForTheFirstToLeave) {
+  OtherPlayer first(time, house, "Ravi");
+  Launch();
+  AppPrefs::SetString(AppPrefs::prefs_user_device_id, "device-of-Ravi");
+  player.Expect("Already logged in from other device.");
+  Pass(15s);
+  player.Tap("HideMultipleSessionPopup");
+  EXPECT_TRUE(first.socket.IsConnected());
+  Quit();
+
+  first.socket.Close();
+  Launch();
+  Arrive("Menu");
+  EXPECT_EQ(MyUserId(), first.Id());
 }
 
 TEST_F(SignInJourney, AServerThatIsDownCanBeTriedAgain) {

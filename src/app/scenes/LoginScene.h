@@ -13,10 +13,12 @@ class LoginScene : public Component {
   Q_OBJECT
   SUBVIEW(LoginView, loginView, loginController_)
 
+ public:
+  LoginHandler loginHandler{*this};
+
  private:
-  LoginHandler loginHandler_{*this};
   FacebookHandler facebookHandler_{*this, loginController_};
-  LoginController loginController_{*this, loginView, loginHandler_, facebookHandler_};
+  LoginController loginController_{*this, loginView, loginHandler, facebookHandler_};
 };
 
 }  // namespace velmora
