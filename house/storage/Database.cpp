@@ -22,6 +22,32 @@ constexpr int kLockWaitMs = 2000;
 
 [[noreturn]] void Fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
 
+QString OwnersOnly(const QString& path) {
+  // SQLite gives its journal files the permissions of this one.
+  QFile file(path);
+  if (!file.open(QFile::ReadWrite, QFile::ReadOwner | QFile::WriteOwner)) Fail("Cannot open " + path + ".");
+  return path;
+}
+
+/// Only by SQLite's own verdict: a full disk or a busy file must not cost anybody an account.
+bool IsDamaged(const QSqlDatabase& database) {
+  constexpr int kCorrupt = 11;
+  constexpr int kNotADatabase = 26;
+  QSqlQuery check("PRAGMA quick_check(1)", database);
+  if (check.next()) return check.value(0) != "ok";
+  const int primaryCode = check.lastError().nativeErrorCode().toInt() & 0xff;
+  return primaryCode == kCorrupt || primaryCode == kNotADatabase;
+}
+
+void SetAside(const QString& path) {
+  const QString aside = path + ".damaged";
+  qWarning("%s is damaged; it is kept as %s, and the house starts afresh.", qUtf8Printable(path), qUtf8Printable(aside));
+  for (const char* part : {"", "-wal", "-shm"}) {
+    QFile::remove(aside + part);
+    QFile::rename(path + part, aside + part);
+  }
+}
+
 }  // namespace
 
 struct Database::Connection {
@@ -39,11 +65,7 @@ struct Database::Connection {
       const bool taken = lock->error() == QLockFile::LockFailedError;
       Fail((taken ? "Another house is using " : "Cannot write to ") + folder.path() + ".");
     }
-    // SQLite gives its journal files the permissions of this one.
-    QFile file(folder.filePath("house.sqlite"));
-    if (!file.open(QFile::ReadWrite, QFile::ReadOwner | QFile::WriteOwner))
-      Fail("Cannot open " + file.fileName() + ".");
-    return file.fileName();
+    return OwnersOnly(folder.filePath("house.sqlite"));
   }
 
   QSqlQuery& Execute(std::string_view sql, const QVariantList& values) {
@@ -68,7 +90,12 @@ struct Database::Connection {
 Database::Database(const std::string& folder) : connection_(std::make_unique<Connection>()) {
   QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection_->name);
   database.setDatabaseName(folder.empty() ? ":memory:" : connection_->Claim(QString::fromStdString(folder)));
-  if (!database.open()) Fail(database.lastError().text());
+  if (database.open() && IsDamaged(database)) {
+    database.close();
+    SetAside(database.databaseName());
+    OwnersOnly(database.databaseName());
+  }
+  if (!database.isOpen() && !database.open()) Fail(database.lastError().text());
   Run("PRAGMA synchronous = NORMAL");
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA foreign_keys = ON");

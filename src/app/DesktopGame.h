@@ -12,6 +12,7 @@ namespace velmora {
 /// The application on the real clock, network and device, with a house of its own unless told of another server.
 class DesktopGame {
  public:
+  /// Ends the program if another game is running its house on the same profile.
   explicit DesktopGame(const LaunchOptions& options);
 
  private:

@@ -16,8 +16,8 @@ constexpr int kShutdownMs = 2000;
 
 }  // namespace
 
-OwnHouse::OwnHouse(const std::string& dataDir, Promise<std::string> launchConfigUrl)
-    : launchConfigUrl_(std::move(launchConfigUrl)) {
+OwnHouse::OwnHouse(const std::string& profileDir, Promise<std::string> launchConfigUrl)
+    : folder_(profileDir), launchConfigUrl_(std::move(launchConfigUrl)) {
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process_.setChildProcessModifier([game = getpid()] {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -29,7 +29,7 @@ OwnHouse::OwnHouse(const std::string& dataDir, Promise<std::string> launchConfig
   QObject::connect(&process_, &QProcess::errorOccurred, [this] { Fail(); });
   QObject::connect(&process_, &QProcess::finished, [this] { Fail(); });
   process_.start(QCoreApplication::applicationDirPath() + "/velmora-house",
-                 {"--data", QString::fromStdString(dataDir), "--port", "0"}, QIODevice::ReadOnly);
+                 {"--data", folder_.Path(), "--port", "0"}, QIODevice::ReadOnly);
 }
 
 OwnHouse::~OwnHouse() {
