@@ -41,7 +41,8 @@ bool IsDamaged(const QSqlDatabase& database) {
 
 void SetAside(const QString& path) {
   const QString aside = path + ".damaged";
-  qWarning("%s is damaged; it is kept as %s, and the house starts afresh.", qUtf8Printable(path), qUtf8Printable(aside));
+  qWarning("%s is damaged; it is kept as %s, and the house starts afresh.", qUtf8Printable(path),
+           qUtf8Printable(aside));
   for (const char* part : {"", "-wal", "-shm"}) {
     QFile::remove(aside + part);
     QFile::rename(path + part, aside + part);

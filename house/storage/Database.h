@@ -31,8 +31,8 @@ class Database {
     qsizetype next_ = 0;
   };
 
-  /// Opens or makes the file in that folder, for its owner only and for one house at a time. A damaged file is set aside.
-  /// Without a folder the data lives in memory.
+  /// Opens or makes the file in that folder, for its owner only and for one house at a time. A damaged file is set
+  /// aside. Without a folder the data lives in memory.
   explicit Database(const std::string& folder);
   ~Database();
 

@@ -28,8 +28,8 @@ OwnHouse::OwnHouse(const std::string& profileDir, Promise<std::string> launchCon
   });
   QObject::connect(&process_, &QProcess::errorOccurred, [this] { Fail(); });
   QObject::connect(&process_, &QProcess::finished, [this] { Fail(); });
-  process_.start(QCoreApplication::applicationDirPath() + "/velmora-house",
-                 {"--data", folder_.Path(), "--port", "0"}, QIODevice::ReadOnly);
+  process_.start(QCoreApplication::applicationDirPath() + "/velmora-house", {"--data", folder_.Path(), "--port", "0"},
+                 QIODevice::ReadOnly);
 }
 
 OwnHouse::~OwnHouse() {

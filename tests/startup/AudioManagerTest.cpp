@@ -66,7 +66,8 @@ TEST_F(AudioManagerTest, ChannelsAreReusedAndEveryLoopCanBeStopped) {
 }
 
 TEST_F(AudioManagerTest, TheRealSpeakerEndsAClipByItsLengthWithOrWithoutADevice) {
-  const auto channel = DesktopEdges::OfThisMachine().audio->CreateChannel();
+  const auto audio = DesktopEdges::OfThisMachine().audio;
+  const auto channel = audio->CreateChannel();
   channel->SetMuted(true);
   channel->Play(":/assets/sounds/round_win.wav", 1, false);
   clock.Advance(1s);

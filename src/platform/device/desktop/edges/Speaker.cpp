@@ -1,12 +1,11 @@
 #include "platform/device/desktop/edges/Speaker.h"
 
-#include <QAudioDevice>
 #include <QFile>
 #include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
-#include <QtEndian>
 
+#include <cmath>
+
+#include "platform/device/desktop/edges/SoundStream.h"
 #include "platform/engine/Engine.h"
 
 namespace velmora {
@@ -14,80 +13,90 @@ namespace {
 
 /// Connecting to the sound server can take a while, so it waits until the window has shown its first picture.
 constexpr double kQuietStartSeconds = 0.5;
+constexpr int kWavHeaderBytes = 44;
 
-Duration LengthOf(const std::string& clip) {
-  constexpr int kHeaderBytes = 44;
-  constexpr int kByteRateAt = 28;
-  QFile file(QString::fromStdString(clip));
-  const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(kHeaderBytes) : QByteArray();
-  if (header.size() < kHeaderBytes) return {};
-  const auto bytesPerSecond = qFromLittleEndian<quint32>(header.constData() + kByteRateAt);
-  if (bytesPerSecond == 0) return {};
-  return Duration(1s) * (file.size() - kHeaderBytes) / bytesPerSecond;
+Duration LengthOf(const QString& clip) {
+  const qint64 samples = (QFile(clip).size() - kWavHeaderBytes) / qint64{sizeof(int16_t)};
+  return Duration(1s) * samples / Mixer::kSampleRate;
 }
 
-bool HasSoundDevice() {
-  // Asking costs a failed connection and a warning each time where there is none, so it is asked once.
-  static const bool present = !QMediaDevices::defaultAudioOutput().isNull();
-  return present;
+QByteArray SamplesOf(const QString& clip) {
+  QFile file(clip);
+  return file.open(QIODevice::ReadOnly) && file.seek(kWavHeaderBytes) ? file.readAll() : QByteArray();
 }
 
-/// Keeps its own account of whether it is playing, since QSoundEffect's never ends without a working device.
-class SpeakerChannel final : public AudioChannel {
+}  // namespace
+
+/// Goes by the clock, so that it plays on in the same way while it is muted or there is no device.
+class Speaker::Channel final : public AudioChannel {
  public:
+  explicit Channel(Speaker& speaker) : speaker_(speaker) {}
+  ~Channel() override { Silence(); }
+
   void Play(const std::string& clip, double volume, bool loop) override {
-    Stop();
     clip_ = clip;
     volume_ = volume;
     loop_ = loop;
-    endsAt_ = loop ? Duration::max() : clock_.Elapsed() + LengthOf(clip);
-    SoundSoon();
+    const Duration wait = FromSeconds(std::max(0.0, kQuietStartSeconds - Engine::Instance().RealtimeSinceStartup()));
+    startsAt_ = clock_.Elapsed() + wait;
+    endsAt_ = loop ? Duration::max() : startsAt_ + LengthOf(QString::fromStdString(clip));
+    Silence();
+    pending_ = clock_.After(wait, [this] { SoundFrom({}); });
   }
 
   void Stop() override {
     endsAt_ = {};
-    pending_.Reset();
-    if (std::exchange(sounding_, false)) effect_->stop();
+    Silence();
   }
 
   void SetMuted(bool muted) override {
-    muted_ = muted;
-    if (effect_) effect_->setMuted(muted);
-    if (loop_ && IsPlaying() && !sounding_) SoundSoon();
+    if (std::exchange(muted_, muted) == muted) return;
+    if (muted) return speaker_.mixer_.Stop(this);
+    if (IsPlaying() && clock_.Elapsed() >= startsAt_) SoundFrom(clock_.Elapsed() - startsAt_);
   }
 
   bool IsPlaying() const override { return clock_.Elapsed() < endsAt_; }
   const std::string& Clip() const override { return clip_; }
 
  private:
-  void SoundSoon() {
-    const double wait = std::max(0.0, kQuietStartSeconds - Engine::Instance().RealtimeSinceStartup());
-    pending_ = clock_.After(FromSeconds(wait), [this] { Sound(); });
+  void Silence() {
+    pending_.Reset();
+    speaker_.mixer_.Stop(this);
   }
 
-  void Sound() {
-    if (muted_ || volume_ <= 0 || !IsPlaying() || !HasSoundDevice()) return;
-    if (!effect_) effect_ = std::make_unique<QSoundEffect>();
-    effect_->setSource(QUrl(QString::fromStdString("qrc" + clip_)));
-    effect_->setLoopCount(loop_ ? QSoundEffect::Infinite : 1);
-    effect_->setVolume(static_cast<float>(volume_));
-    effect_->play();
-    sounding_ = true;
+  void SoundFrom(Duration offset) {
+    if (muted_ || volume_ <= 0 || !speaker_.Stream()) return;
+    speaker_.mixer_.Play(this, {.samples = SamplesOf(QString::fromStdString(clip_)),
+                                .position = std::llround(ToSeconds(offset) * Mixer::kSampleRate),
+                                .volume = volume_,
+                                .loop = loop_});
+    speaker_.Stream()->Wake();
   }
 
+  Speaker& speaker_;
   Clock& clock_ = Engine::Instance().RealClock();
   std::string clip_;
   double volume_ = 1;
   bool loop_ = false;
   bool muted_ = false;
-  bool sounding_ = false;
+  Duration startsAt_{};
   Duration endsAt_{};
-  std::unique_ptr<QSoundEffect> effect_;
   Subscription pending_;
 };
 
-}  // namespace
+Speaker::Speaker() = default;
 
-std::unique_ptr<AudioChannel> Speaker::CreateChannel() { return std::make_unique<SpeakerChannel>(); }
+Speaker::~Speaker() = default;
+
+std::unique_ptr<AudioChannel> Speaker::CreateChannel() { return std::make_unique<Channel>(*this); }
+
+SoundStream* Speaker::Stream() {
+  // Asking costs a failed connection and a warning each time where there is none, so it is asked once.
+  if (!std::exchange(hasLookedForDevice_, true)) {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (!device.isNull()) stream_ = std::make_unique<SoundStream>(device, mixer_);
+  }
+  return stream_.get();
+}
 
 }  // namespace velmora
