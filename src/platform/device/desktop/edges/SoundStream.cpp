@@ -12,11 +12,11 @@ constexpr qint64 kSilentSamplesToClose = qint64{5} * Mixer::kSampleRate;
 SoundStream::SoundStream(QAudioDevice device, Mixer& mixer) : device_(std::move(device)), mixer_(mixer) {
   open(ReadOnly | Unbuffered);
   moveToThread(&thread_);
-  connect(&thread_, &QThread::finished, this, [this] { sink_.reset(); }, Qt::DirectConnection);
   thread_.start();
 }
 
 SoundStream::~SoundStream() {
+  QMetaObject::invokeMethod(this, &SoundStream::DropSink, Qt::BlockingQueuedConnection);
   thread_.quit();
   thread_.wait();
 }
@@ -25,14 +25,22 @@ void SoundStream::Wake() { QMetaObject::invokeMethod(this, &SoundStream::Open); 
 
 void SoundStream::Open() {
   silentSamples_ = 0;
-  if (sink_ && sink_->state() != QAudio::StoppedState) return;
-  QAudioFormat format;
-  format.setSampleRate(Mixer::kSampleRate);
-  format.setChannelCount(1);
-  format.setSampleFormat(QAudioFormat::Int16);
-  sink_ = std::make_unique<QAudioSink>(device_, format);
-  sink_->setBufferSize(format.bytesForDuration(kBufferMicroseconds));
+  if (!sink_) {
+    QAudioFormat format;
+    format.setSampleRate(Mixer::kSampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    sink_ = std::make_unique<QAudioSink>(device_, format);
+  }
+  if (sink_->state() != QAudio::StoppedState) return;
+  sink_->setBufferSize(sink_->format().bytesForDuration(kBufferMicroseconds));
   sink_->start(this);
+}
+
+void SoundStream::DropSink() {
+  // A sink that is destroyed while it runs feeds its closed stream once more, and aborts.
+  if (sink_) sink_->stop();
+  sink_.reset();
 }
 
 qint64 SoundStream::readData(char* data, qint64 maxSize) {
@@ -41,7 +49,7 @@ qint64 SoundStream::readData(char* data, qint64 maxSize) {
   if (silentSamples_ > kSilentSamplesToClose) {
     // Later, because the sink is the caller; by then a new sound may have come.
     const auto closeIfSilent = [this] {
-      if (silentSamples_ > kSilentSamplesToClose) sink_.reset();
+      if (silentSamples_ > kSilentSamplesToClose && sink_) sink_->stop();
     };
     QMetaObject::invokeMethod(this, closeIfSilent, Qt::QueuedConnection);
   }

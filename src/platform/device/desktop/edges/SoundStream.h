@@ -24,6 +24,7 @@ class SoundStream final : public QIODevice {
  private:
   // On the stream's thread.
   void Open();
+  void DropSink();
   qint64 readData(char* data, qint64 maxSize) override;
   qint64 writeData(const char*, qint64) override { return -1; }
   bool isSequential() const override { return true; }
