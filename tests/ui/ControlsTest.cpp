@@ -91,6 +91,12 @@ TEST_F(ControlsTest, AModelsTextWinsWhileItHasOneAndStaysPlain) {
   EXPECT_EQ(Text("it.text"), "changed");
 }
 
+TEST_F(ControlsTest, APanelThatLosesItsOrnamentsIsPlumAgain) {
+  Load("PanelBox { id: it; width: 300; height: 200; ornate: true }");
+  Eval("it.ornate = false");
+  EXPECT_EQ(window.grabWindow().pixelColor(150, 100).rgb(), Eval("Theme.panel").value<QColor>().rgb());
+}
+
 TEST_F(ControlsTest, WordsFollowTheLanguageAndAPopupGivesItsFieldTheFocus) {
   auto* localization = new QQmlPropertyMap(&qml);
   localization->insert("language", "en");

@@ -10,7 +10,8 @@ Item {
     property color borderColor: "transparent"
     property real borderWidth: 0
     property real radius: Theme.radius
-    property alias gradient: shading.gradient
+    // No alias: a Rectangle does not tell when its gradient changes.
+    property Gradient gradient: null
 
     Rectangle {
         id: body
@@ -24,9 +25,9 @@ Item {
         border.width: Math.ceil(root.borderWidth * Theme.pixelRatio - 0.25)
 
         Rectangle {
-            id: shading
             anchors { fill: parent; margins: body.border.width + 1 }
             visible: !!root.gradient
+            gradient: root.gradient
             radius: Math.max(0, body.radius - anchors.margins)
         }
     }
