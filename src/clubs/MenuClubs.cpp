@@ -2,6 +2,7 @@
 
 #include "clubs/service/ClubManager.h"
 #include "common/ServerNotificationCode.h"
+#include "core/FBManager.h"
 #include "core/session/HalvexSessionManager.h"
 #include "lobby/economy/VipView.h"
 #include "lobby/menu/MenuController.h"
@@ -25,7 +26,10 @@ void MenuClubs::ConnectPanel() {
 
 void MenuClubs::ConnectChat() {
   chatView.SetClubChat(clubChatController);
-  ListenAlways(requests_.OpenClubChat, [this] { chatView.ShowChatPanel(true); });
+  ListenAlways(requests_.OpenClubChat, [this] {
+    chatView.ShowChatPanel(true);
+    FBManager::Instance().LogAppEvent("clickMainChat", std::nullopt, {{"fb_description", "User clicked on Chat"}});
+  });
   ListenAlways(clubChatController.OnChatNotification, [this](bool on) { menuController_.UpdateChatNotification(on); });
   ListenAlways(clubChatController.OnChatAvailable, [this](bool available) {
     menuController_.UpdateChatBtn(available);

@@ -1,7 +1,6 @@
 #include "clubs/chat/ClubChatController.h"
 
 #include "clubs/service/ClubManager.h"
-#include "core/FBManager.h"
 #include "core/session/HalvexSessionManager.h"
 #include "core/state/CustomGameManager.h"
 
@@ -22,10 +21,7 @@ void ClubChatController::OnEnable() {
 
 bool ClubChatController::IsClubMember() const { return ClubManager::Instance().HasJoinedClub(); }
 
-void ClubChatController::OnOpenChatClick() {
-  ClubManager::Instance().ListClubChatHistory();
-  FBManager::Instance().LogAppEvent("clickMainChat", std::nullopt, {{"fb_description", "User clicked on Chat"}});
-}
+void ClubChatController::OnOpenChatClick() { ClubManager::Instance().ListClubChatHistory(); }
 
 void ClubChatController::PopulateHistory() {
   donationController.ClearDonationsView();
