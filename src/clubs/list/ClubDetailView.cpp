@@ -35,7 +35,7 @@ void ClubDetailView::OnJoinButtonClick() {
   if (!clubs.myClub) {
     SetJoinButton("CLUB.REQUEST_SENT", false);
     clubs.JoinClub(clubInfo_.id);
-  } else if (!clubs.HasJoinedClub()) {
+  } else if (clubs.GetMyClubState() == ClubState::REQUESTED_TO_JOIN) {
     clubListView_.ShowPendingRequestPopup(clubInfo_.id);
   } else if (clubs.GetMyClubState() == ClubState::SUPER_ADMIN) {
     clubListView_.ShowWarningPopupForLeader();

@@ -33,7 +33,8 @@ void ClubView::OnClubListTabClick() {
 
 void ClubView::OnCreateClubTabClick() {
   Log("[{0}] Create club tab clicked", "ClubView/OnCreateClubTabClick");
-  if (ClubManager::Instance().HasJoinedClub()) {
+  const ClubManager& clubs = ClubManager::Instance();
+  if (clubs.myClub && clubs.GetMyClubState() != ClubState::REQUESTED_TO_JOIN) {
     NavigateToMyClubTab();
   } else {
     NavigateToCreateClubTab();
