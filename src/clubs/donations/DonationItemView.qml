@@ -13,7 +13,7 @@ RowCard {
     GameLabel {
         x: 16
         y: 8
-        width: donate.x - 24
+        width: (donate.visible ? donate.x : root.width) - 24
         height: 30
         kind: "small"
         model: root.row.donationInfo

@@ -44,13 +44,14 @@ RowCard {
     Row {
         x: name.x - 10
         y: 67
+        spacing: 8
 
-        ClubFact { width: 112; key: "CLUB.MEMBERS"; model: root.row.clubMembersCount }
-        ClubFact { width: 98; key: "CLUB.TYPE"; model: root.row.clubType }
-        ClubFact { width: 150; key: "CLUB.COUNTRY"; model: root.row.clubCountry }
-        ClubFact { width: 118; key: "CLUB.MIN_LEVEL"; model: root.row.minimumLevel }
-        ClubFact { width: 128; key: "CLUB.HANDS_WON"; model: root.row.handsWon }
-        ClubFact { width: 128; key: "CLUB.BATTLE_RANK"; model: root.row.battleRank }
+        ClubFact { width: 104; key: "CLUB.MEMBERS"; model: root.row.clubMembersCount }
+        ClubFact { width: 82; key: "CLUB.TYPE"; model: root.row.clubType }
+        ClubFact { width: 156; key: "CLUB.COUNTRY"; model: root.row.clubCountry }
+        ClubFact { width: 112; key: "CLUB.MIN_LEVEL"; model: root.row.minimumLevel }
+        ClubFact { width: 122; key: "CLUB.HANDS_WON"; model: root.row.handsWon }
+        ClubFact { width: 118; key: "CLUB.BATTLE_RANK"; model: root.row.battleRank }
     }
     GameButton {
         id: join

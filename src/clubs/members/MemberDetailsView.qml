@@ -6,6 +6,7 @@ PersonCard {
     id: root
 
     subtitle: row.memberDesignation
+    onlyPersonTaps: true
     onClicked: row.OnUserNameClick()
 
     Row {

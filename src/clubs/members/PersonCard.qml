@@ -9,6 +9,8 @@ RowCard {
     // The Label under the name.
     property var subtitle: null
     property real nameWidth: 290
+    // Only the portrait and the name take the tap, not the whole row.
+    property bool onlyPersonTaps: false
 
     signal clicked
 
@@ -17,7 +19,7 @@ RowCard {
 
     Tappable {
         objectName: "OnUserNameClick"
-        width: name.x + name.width
+        width: root.onlyPersonTaps ? name.x + name.width : root.width
         height: root.height
         caption: name.text
         onClicked: root.clicked()

@@ -25,6 +25,7 @@ Item {
             id: card
 
             height: 88
+            nameWidth: root.ofFriends ? 330 : 480
             highlighted: row.toggleButton.isOn
             onClicked: root.ofFriends ? row.OnUserNameClick() : row.toggleButton.Flip()
 
