@@ -131,6 +131,18 @@ TEST_F(ClubPanel, ALeaderCannotJoinOrCreateAnotherClub) {
   EXPECT_TRUE(player.Shows("YOU ARE THE LEADER OF A CLUB"));
 }
 
+TEST_F(ClubPanel, CountriesAreNamedInThePlayersLanguage) {
+  ScriptSearch(Group("g2", R"({"country":12})"));
+  SignIn();
+  Taps({"ShowSettingsPanel", "languageBtn", "hindiBtn"});
+  Arrive("Menu");
+  Taps({"clubBtn"});
+  EXPECT_TRUE(player.Shows("जापान"));
+
+  Taps({"createClubTab"});
+  EXPECT_TRUE(player.Shows("भारत"));
+}
+
 TEST_F(ClubPanel, TheFormRefusesBadInputAndSendsDefaultsForEmptyFields) {
   SignIn();
   Taps({"clubBtn", "createClubTab", "doneBtn"});

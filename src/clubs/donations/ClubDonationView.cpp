@@ -3,6 +3,7 @@
 #include "clubs/donations/DonationController.h"
 #include "common/NumberConvertor.h"
 #include "startup/localization/LocalizationManager.h"
+#include "startup/localization/Translated.h"
 
 namespace velmora {
 
@@ -25,8 +26,8 @@ void ClubDonationView::SetDonating(bool donating) {
 }
 
 void ClubDonationView::ShowErrorPopup(const std::string& titleMessage, const std::string& message) {
-  popupTitle.SetText(titleMessage);
-  popupDesc.SetText(message);
+  popupTitle.SetText(Translated(titleMessage));
+  popupDesc.SetText(Translated(message));
   errorPopup.Show();
 }
 

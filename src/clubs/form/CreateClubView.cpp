@@ -7,6 +7,7 @@
 #include "core/config/RemoteConfig.h"
 #include "core/state/CustomGameManager.h"
 #include "startup/localization/LocalizationManager.h"
+#include "startup/localization/Translated.h"
 
 namespace velmora {
 namespace {
@@ -25,7 +26,7 @@ std::optional<Integer> ReadMinimum(const Input& field, Integer whenEmpty) {
 
 QStringList CreateClubView::CountryOptions() {
   QStringList options;
-  for (const char* country : ClubModel::countryList) options << country;
+  for (const char* country : ClubModel::countryList) options << QString::fromStdString(Translated(country));
   return options;
 }
 

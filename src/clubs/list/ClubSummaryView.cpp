@@ -5,14 +5,16 @@
 #include "common/clubs/ClubModel.h"
 #include "core/session/HalvexSessionManager.h"
 #include "startup/localization/LocalizationManager.h"
+#include "startup/localization/Translated.h"
 
 namespace velmora {
 namespace {
 
 constexpr auto kUnknown = "-";
 
-const char* CountryName(int32_t country) {
-  return country >= 0 && country < std::ssize(ClubModel::countryList) ? ClubModel::countryList[country] : kUnknown;
+std::string CountryName(int32_t country) {
+  if (country < 0 || country >= std::ssize(ClubModel::countryList)) return kUnknown;
+  return Translated(ClubModel::countryList[country]);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ Item {
 
                 Repeater {
                     model: [{ icon: "crown", key: "TABLES" }, { icon: "switch", key: "SECOND_TABLE" },
-                            { icon: "club", key: "CLUB" }, { icon: "star", key: "FRAME" }]
+                            { icon: "star", key: "FRAME" }]
 
                     Item {
                         id: perk
@@ -40,7 +40,7 @@ Item {
                         required property var modelData
 
                         width: parent.width
-                        height: 68
+                        height: 90
 
                         Icon {
                             anchors.verticalCenter: parent.verticalCenter
