@@ -8,6 +8,6 @@ Item {
 
     anchors.centerIn: parent
 
-    Component.onCompleted: FlightAnchors.all.add(root)
-    Component.onDestruction: FlightAnchors.all.delete(root)
+    Component.onCompleted: FlightAnchors.all.push(root)
+    Component.onDestruction: FlightAnchors.forget(root)
 }

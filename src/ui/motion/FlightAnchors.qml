@@ -3,7 +3,14 @@ import QtQuick
 
 // The FlightAnchors on screen, by name.
 QtObject {
-    readonly property var all: new Set()
+    // Not a Set: in Qt 6.4, deleting from a full one reads past its end.
+    readonly property var all: []
+
+    function forget(anchor) {
+        const index = all.indexOf(anchor)
+        if (index >= 0)
+            all.splice(index, 1)
+    }
 
     // The middle of the named anchor in `layer`'s coordinates, or null. Of several with one name a visible one wins.
     function locate(name, layer) {
