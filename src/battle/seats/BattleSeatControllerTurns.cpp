@@ -3,6 +3,7 @@
 #include "battle/table/BattleTableController.h"
 #include "platform/engine/Wait.h"
 #include "startup/audio/AudioManager.h"
+#include "startup/localization/Translated.h"
 
 namespace velmora::Battle {
 namespace {
@@ -79,7 +80,7 @@ void BattleSeatController::UpdateLastTurnActivity(const BattleTurnData& turn) {
   const PlayerData* player = GetPlayerData(turn.last_s_no);
   if (!player || turn.last_hand.empty()) return;
   scene_.tableController.UpdatePlayerActivity(
-      Phrase("PLAYED", player->player_model.player_display_name, turn.last_hand));
+      Phrase("PLAYED", player->player_model.player_display_name, Translated(turn.last_hand)));
 }
 
 void BattleSeatController::HandleCardsUpdatedData(const BattleCardsUpdatedData& update) {

@@ -49,6 +49,6 @@ SeatFace {
         maxWidth: root.own ? 214 : 164
         size: root.own ? Theme.headingSize : Theme.smallSize
         kind: root.winner ? "gold" : "plain"
-        text: root.seat.handInfoPanel.text
+        text: Words.phrase(root.seat.handInfoPanel.text)
     }
 }

@@ -16,7 +16,8 @@ Row {
     }
     GameLabel {
         anchors.verticalCenter: parent.verticalCenter
-        model: root.view.signalStrengthLabel
+        text: Words.phrase(root.view.signalStrengthLabel.text)
+        tone: root.view.signalStrengthLabel.tone
         kind: "small"
         bold: true
     }

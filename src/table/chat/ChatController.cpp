@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "table/chat/ChatSeats.h"
 #include "table/chat/Emoji.h"
+#include "startup/localization/Translated.h"
 
 namespace velmora {
 namespace {
@@ -16,13 +17,16 @@ bool IsForMe(const ChatMessageData& message) {
   return message.toAll || message.rId == CustomGameManager::Instance().UserId();
 }
 
+/// Quick messages travel in English, and everybody reads them in their own language.
+std::string TextOf(const ChatMessageData& message) { return Translated(message.msg); }
+
 }  // namespace
 
 void ChatController::SendChatMessage(const std::string& chatMessage, ChatType chatType) {
   const UserData& me = CustomGameManager::Instance().User();
   seats_.SendTableChatMessage(
       {.sName = me.display_name, .sId = me.userid, .toAll = true, .msg = chatMessage, .type = chatType});
-  history.AddSent(chatMessage, chatType);
+  history.AddSent(Translated(chatMessage), chatType);
 }
 
 void ChatController::HandleReceivedChatMessage(const ChatMessageData& chatMessage) {
@@ -33,10 +37,10 @@ void ChatController::HandleReceivedChatMessage(const ChatMessageData& chatMessag
   if (IsMine(chatMessage)) {
     // The history has had it since it was sent.
     ShowLastMessage("", chatMessage);
-    seats_.ShowMyChat(chatMessage.msg, chatMessage.type);
+    seats_.ShowMyChat(TextOf(chatMessage), chatMessage.type);
   } else {
     AddOthersMessage(chatMessage);
-    seats_.ShowQuickMessage(chatMessage.sId, chatMessage.msg, chatMessage.type);
+    seats_.ShowQuickMessage(chatMessage.sId, TextOf(chatMessage), chatMessage.type);
   }
 }
 
@@ -54,18 +58,18 @@ void ChatController::HandleOldChatMessages(const ChatMessageData& chatMessage) {
   if (!IsMine(chatMessage)) return AddOthersMessage(chatMessage);
 
   ShowLastMessage("", chatMessage);
-  history.AddSent(chatMessage.msg, chatMessage.type);
+  history.AddSent(TextOf(chatMessage), chatMessage.type);
 }
 
 void ChatController::AddOthersMessage(const ChatMessageData& chatMessage) {
   Log("[{0}] : Recieved message : '{1}' from '{2}'.", "ChatController/ExtractMessage", chatMessage.msg,
       chatMessage.sName);
   ShowLastMessage(SenderPrefix(chatMessage.sName) + " ", chatMessage);
-  history.AddReceived(chatMessage.sName, chatMessage.msg, chatMessage.type);
+  history.AddReceived(chatMessage.sName, TextOf(chatMessage), chatMessage.type);
 }
 
 void ChatController::ShowLastMessage(const std::string& prefix, const ChatMessageData& chatMessage) {
-  const ChatContent content = ContentOf(chatMessage.msg, chatMessage.type);
+  const ChatContent content = ContentOf(TextOf(chatMessage), chatMessage.type);
   if (content.text.empty()) return;
 
   std::string line = prefix + content.text;

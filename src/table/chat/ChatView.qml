@@ -91,7 +91,7 @@ Stage {
                     objectName: "SendQuickMessage"
                     width: words.width + 36
                     height: quickMessages.height
-                    caption: modelData
+                    caption: Words.phrase(modelData)
                     onClicked: root.view.SendQuickMessage(modelData)
 
                     ButtonFace {
@@ -106,7 +106,7 @@ Stage {
                             anchors.centerIn: parent
                             kind: "small"
                             bold: true
-                            text: phrase.modelData
+                            text: phrase.caption
                         }
                     }
                 }

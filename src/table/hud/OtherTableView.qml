@@ -54,7 +54,7 @@ Tappable {
                 size: 20; bold: true
                 horizontalAlignment: Text.AlignRight
                 color: root.view.alert.visible ? root.textColor : Theme.gold
-                text: root.view.playerState.text
+                text: Words.phrase(root.view.playerState.text)
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "table/profile/UserInfoView.h"
 #include "table/seats/SeatController.h"
 #include "table/session/GameController.h"
+#include "startup/localization/Translated.h"
 
 namespace velmora {
 namespace {
@@ -124,7 +125,15 @@ void TableController::DisplayNotificationPanel(const InviteFriendToGameNotificat
 }
 
 void TableController::UpdateActivityLog(const std::string& line) {
-  tableView.UpdateActivityLog(line, kTickerLineSeconds);
+  tableView.UpdateActivityLog(Translated(line), kTickerLineSeconds);
+}
+
+void TableController::ShowNewPlayerInfo(const std::string& name) {
+  UpdateActivityLog(Translated("{0} has joined the table.", name));
+}
+
+void TableController::ShowPlayerLeftInfo(const std::string& name) {
+  UpdateActivityLog(Translated("{0} has left the table.", name));
 }
 
 void TableController::ShowBuyInPanel(int32_t selectedSeatNo, BuyInType type) {

@@ -44,8 +44,8 @@ class TableController : public Component {
 
   // Texts and panels.
   void UpdateActivityLog(const std::string& line);
-  void ShowNewPlayerInfo(const std::string& name) { UpdateActivityLog(name + " has joined the table."); }
-  void ShowPlayerLeftInfo(const std::string& name) { UpdateActivityLog(name + " has left the table."); }
+  void ShowNewPlayerInfo(const std::string& name);
+  void ShowPlayerLeftInfo(const std::string& name);
   void UpdateInfoPanel(const std::string& text) { tableView.UpdateRoundInfoPanel(text); }
   void HideInfoPanel() { tableView.HideRoundInfoPanel(); }
   void ShowPopup(Popup popup) { popupView.ShowPopup(popup); }

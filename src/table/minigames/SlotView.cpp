@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "startup/audio/AudioManager.h"
 #include "table/minigames/SlotController.h"
+#include "startup/localization/Translated.h"
 
 namespace velmora {
 
@@ -143,7 +144,7 @@ Task<> SlotView::SpinSlot() {
 
 void SlotView::InitiateGameOver(const SlotModel& result) {
   if (result.error_code == SlotErrorCode::WIN || result.error_code == SlotErrorCode::NOT_ENOUGH_COINS) {
-    gameOverTitle.SetText(result.message);
+    gameOverTitle.SetText(Translated(result.message));
     gameOverTitle.SetTone(result.error_code == SlotErrorCode::WIN ? "good" : "bad");
     winAmount.SetText(NumberToCoinsFormat(result.reward));
     gameOverPanel.Show();

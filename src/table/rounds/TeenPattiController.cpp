@@ -6,6 +6,7 @@
 #include "table/hud/TableController.h"
 #include "table/hud/VariationView.h"
 #include "table/seats/SeatController.h"
+#include "startup/localization/Translated.h"
 
 namespace velmora {
 
@@ -143,7 +144,7 @@ void TeenPattiController::SetCardsStatus(const PlayerData& playerData) {
 }
 
 void TeenPattiController::LogCardsSeen(const PlayerData& playerData) {
-  scene_.tableController.UpdateActivityLog(playerData.player_model.player_display_name + " has seen the Cards");
+  scene_.tableController.UpdateActivityLog(Translated("{0} has seen the Cards", playerData.player_model.player_display_name));
 }
 
 void TeenPattiController::HandleJokerUpdateData(const std::optional<JokerCardData>& jokers) {

@@ -37,6 +37,6 @@ Item {
         maxWidth: 230
         size: Theme.bodySize
         kind: root.view.packedHand.visible ? "red" : "plain"
-        text: root.view.handInfoText.text
+        text: Words.phrase(root.view.handInfoText.text)
     }
 }

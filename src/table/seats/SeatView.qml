@@ -48,7 +48,7 @@ SeatFace {
                 visible: named || (root.inPlay && root.faceDown && !root.poker)
                 kind: named ? (root.winner ? "gold" : "plain") : seen ? "blue" : "plain"
                 icon: named ? "" : seen ? "eye" : "eye_off"
-                text: named ? root.seat.handInfoPanel.text : Words.get("GAME", seen ? "SEEN" : "BLIND")
+                text: named ? Words.phrase(root.seat.handInfoPanel.text) : Words.get("GAME", seen ? "SEEN" : "BLIND")
             }
         }
     }

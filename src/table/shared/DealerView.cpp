@@ -3,6 +3,7 @@
 #include "platform/engine/Chance.h"
 #include "platform/engine/Text.h"
 #include "startup/audio/AudioManager.h"
+#include "startup/localization/Translated.h"
 
 namespace velmora {
 namespace {
@@ -53,7 +54,7 @@ void DealerView::OnTipDealerClick() {
 }
 
 void DealerView::ShowTipSpeechBubble(const std::string& senderName) {
-  tipText.SetText("Thank you " + CutText(senderName, kNameLength));
+  tipText.SetText(Translated("Thank you {0}", CutText(senderName, kNameLength)));
   tipText.Show();
   if (animation.Text() == kIdle) Animate("DealerTipAnimation", kBowSeconds);
   Invoke(kBubbleSeconds, [this] {

@@ -57,7 +57,7 @@ GamePopup {
         }
         GameLabel {
             anchors { fill: parent; topMargin: tiles.height + 12; leftMargin: 12; rightMargin: 12 }
-            text: root.view.tableDescriptionText.text
+            text: Words.phrase(root.view.tableDescriptionText.text)
             wrap: true
             centered: true
         }
