@@ -69,6 +69,20 @@ TEST_F(MiniGamesTest, HighLowGuessesAgainstTheCardThatTheServerNamed) {
                                             R"({"state":1,"left_card":11,"bet_amount":500,"decision":0})", firstCard));
 }
 
+TEST_F(MiniGamesTest, AGuessThatIsTurnedDownNeitherHidesAVerdictNorLocksTheStake) {
+  Open("highLowBtn", 900);
+  DealFirstCard(900);
+  player.Tap("highBtn");
+  DealFirstCard(900);
+  EXPECT_TRUE(player.CanTap("increaseBet"));
+
+  player.Tap("highBtn");
+  player.Tap("highBtn");
+  Receive(900, R"({"c_chips":1000,"can_play":true,"left_card":11,"right_card":11,"win":true,"amount":100})");
+  Receive(900, R"({"c_chips":1000,"can_play":true,"left_card":11,"right_card":-1})");
+  player.Expect("YOU WON", 2s);
+}
+
 TEST_F(MiniGamesTest, HighLowNeedsMoreThanTheStake) {
   Open("highLowBtn", 100);
   Pass(3s);

@@ -61,7 +61,10 @@ void HighLowController::CheckHighLow(HighLowBetDecision decision) {
 }
 
 void HighLowController::OnHighLowRequestSuccess(const HighLowResponse& response) {
+  const bool isResult = response.right_card != kNoCard;
   if (gameEnd_.IsRunning()) {
+    // A double tap's second guess is turned down with the card as it lies; the first one's verdict goes on.
+    if (!isResult && response.left_card == leftRank_) return;
     // A guess made during the last verdict was made against the card that verdict turned.
     gameEnd_.Stop();
     highLowView.Close();
@@ -69,12 +72,14 @@ void HighLowController::OnHighLowRequestSuccess(const HighLowResponse& response)
     highLowView.rightCard.SetValue(kFaceDown);
   }
   leftRank_ = response.left_card;
-  if (response.right_card != kNoCard) {
+  if (isResult) {
     highLowView.rightCard.SetValue(CardOf(response.right_card));
     gameEnd_ = Run(GameEnd(response));
     return;
   }
   highLowView.leftCard.SetValue(CardOf(leftRank_));
+  // It may stand in for the answer to a guess, which has locked the stake.
+  highLowView.UpdateHighLowUI(betCount_);
   if (!response.can_play) highLowView.NoPlay(true);
 }
 
