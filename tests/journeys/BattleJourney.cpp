@@ -125,6 +125,42 @@ TEST_F(BattleJourney, LeavingBeforeTheDealCostsNothing) {
   ExpectMenuWith(chipsBefore);
 }
 
+TEST_F(BattleJourney, ABattleLeftWhileTheLineWasDownIsStillABattleAtTheNextStart) {
+  JoinBattle();
+  AwaitDeal();
+  const Cards hand = Mine().myCards.Cards();
+  player.Tap("OnExitClick");
+  line.GoDown();
+  player.Tap("OnLeaveGameClick");
+  player.ExpectScene("Menu");
+
+  line.Restore();
+  Launch();
+  Arrive("TpBattle");
+  EXPECT_EQ(Mine().myCards.Cards(), hand);
+}
+
+TEST_F(BattleJourney, ChatAndGiftsPassThroughTheHouseToTheSeats) {
+  JoinBattle();
+  AwaitDeal();
+  for (const char* target : {"ShowChatPanel", "Good luck!", "closeChatBtn"}) player.Tap(target);
+  Pass(500ms);
+  // Beside the chat button and in the seat's bubble.
+  EXPECT_THAT(player.Texts(), testing::Contains("Good luck!").Times(2));
+player.Shot("/tmp/cp-b1.png");
+
+  const int64_t before = Wallet();
+  for (const char* target : {"OnGiftButtonClicked#1", "🥥", "toggleButton", "sendGiftButton"}) player.Tap(target);
+Pass(700ms);player.Shot("/tmp/cp-b2.png");
+  player.Key("back");
+  Pass(2s);
+player.Shot("/tmp/cp-b3.png");
+  const int64_t landed = std::ranges::count(player.Texts(), "🥥");
+  EXPECT_GE(landed, 3);
+  EXPECT_EQ(Wallet(), before - 200 * landed);
+  EXPECT_EQ(CustomGameManager::Instance().CurrentChips(), Wallet());
+}
+
 enum class Interruption { CutLine, LongOutage, Background, Restart };
 constexpr std::array kInterruptionNames{"CutLine", "LongOutage", "Background", "Restart"};
 

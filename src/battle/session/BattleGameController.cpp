@@ -157,6 +157,8 @@ void BattleGameController::OnMatchDataSendFailure(const MatchDataSendEventArgs& 
   if (const char* name = VitalRequestName(sent.opcode)) {
     Log("[{0}] : OnMatchDataSendFailure with Opcode : {1}, and data : {2}", kTag, name, sent.data);
     BattleTableController::BackToMainMenu(gameModel.match_id);
+    // The server has heard nothing and keeps the seat; without the key the Menu would rejoin it as a card table.
+    AppPrefs::SetString(AppPrefs::is_in_battle, gameModel.match_id);
   }
   if (sent.inError) HandleErrors(sent.inError, kTag, ErrorWording::Brief);
 }

@@ -139,7 +139,8 @@ void MenuController::RejoinMatch(const std::string& matchId) {
 }
 
 void MenuController::OnBattleRejoinFailure(const Error& error) {
-  AppPrefs::DeleteKey(AppPrefs::is_in_battle);
+  // A request that never reached the server says nothing about the battle.
+  if (!IsSocketNotConnected(error)) AppPrefs::DeleteKey(AppPrefs::is_in_battle);
   HandleErrors(error, "BattleInfoView/OnJoinBattleClick");
 }
 
