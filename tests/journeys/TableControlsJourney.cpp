@@ -2,12 +2,17 @@
 
 #include "common/NumberConvertor.h"
 #include "core/state/CustomGameManager.h"
+#include "house/rules/SlotMachine.h"
+#include "startup/localization/LocalizationManager.h"
 #include "support/TableJourney.h"
 
 namespace velmora {
 namespace {
 
 using NumberConvertor::NumberToCoinsFormat;
+using testing::ContainsRegex;
+using testing::Each;
+using testing::Not;
 
 class TableControlsJourney : public TableJourney {
  protected:
@@ -51,6 +56,30 @@ TEST_F(TableControlsJourney, BuysInAndAddsChipsAtAChampionTable) {
   player.WaitUntil("the chips", [&] { return ChipsAtTable() == chosen + least; });
   EXPECT_EQ(Table().teenPattiActionView.myBuyInAmount.Text(), NumberToCoinsFormat(chosen + least));
   EXPECT_EQ(CustomGameManager::Instance().CurrentChips(), 5'000'000 - chosen - least);
+}
+
+TEST_F(TableControlsJourney, APlayerWhoRunsOutIsBoughtInAgainAndPlaysOn) {
+  StartAsGuest();
+  JoinTable(TableType::POKER);
+  player.Tap("SIT");
+  player.Drag("buyInSlider", 0);
+  const int64_t amount = Table().buyinView.buyInSlider.Value();
+  player.Tap("autoBuyInToggle");
+  player.Tap("BuyIn");
+  WaitForMyTurn();
+
+  const int64_t before = Wallet();
+  PokerPlayerActionView& bar = Table().pokerPlayerActionView;
+  const auto goesAllInUntilBroke = [&] {
+    bar.OnAllInClick();
+    return Wallet() != before;
+  };
+  player.WaitUntil("the automatic buy-in", goesAllInUntilBroke, 3600s);
+  Pass(1s);
+player.Shot("/tmp/cp-a1.png");
+  EXPECT_EQ(CustomGameManager::Instance().CurrentChips(), before - amount);
+  EXPECT_EQ(bar.myBuyInAmount.Text(), NumberToCoinsFormat(amount));
+  WaitForMyTurn();
 }
 
 TEST_F(TableControlsJourney, RaisesAtPokerPatti) {
@@ -127,6 +156,46 @@ TEST_F(TableControlsJourney, PlaysTheSideGamesWhileTheHandGoesOn) {
   Pass(1s);
   EXPECT_NE(machine.jackpotAmount.Text(), jackpot);
   EXPECT_EQ(machine.walletAmountText.Text(), NumberToCoinsFormat(Wallet()));
+}
+
+TEST_F(TableControlsJourney, ThreeCrownsWinTheJackpotAndTheTableIsToldOnceTheReelsStand) {
+  const auto spinsThreeCrowns = [](uint64_t seed) {
+    house::Random random(seed);
+    return house::SlotMachine().Play({.jackpot_id = 1, .bet_amount = 100}, 100, random).wonJackpot;
+  };
+  uint64_t luckySeed = 0;
+  while (!spinsThreeCrowns(luckySeed)) ++luckySeed;
+
+  StartSeatedAt(TableType::NORMAL);
+  WaitForMyTurn();  // The house draws nothing while it waits for the player.
+  player.Tap("slotGameBtn");
+  const int64_t before = Wallet();
+  std::destroy_at(&house.random);
+  std::construct_at(&house.random, luckySeed);
+  player.Drag("leverSlider", 0);
+
+  player.Expect("Asha has won the jackpot of 10,100");
+  EXPECT_TRUE(player.Shows("JACKPOT!"));
+Pass(500ms);player.Shot("/tmp/cp-j1.png");
+  EXPECT_EQ(CustomGameManager::Instance().CurrentChips(), before + 10'000);
+}
+
+TEST_F(TableControlsJourney, InHindiOnlyNamesStayEnglish) {
+  StartAsGuest();
+  LocalizationManager::Instance().LoadLocalizedText("hindi");
+  JoinTable(TableType::NORMAL);
+  player.Tap("बैठें");
+  player.Tap("BuyIn");
+  WaitForMyTurn();
+  for (const char* target : {"seeCardsBtn", "ShowChatPanel", "SendQuickMessage#1", "tipButton"}) player.Tap(target);
+  player.Expect("धन्यवाद Asha");
+player.Shot("/tmp/cp-h1.png");
+  player.Tap("closeChatBtn");
+  player.Tap("OnTableInfoClick");
+Pass(400ms);player.Shot("/tmp/cp-h2.png");
+
+  // Names are capitalised, so a word in lower case gives an English sentence away.
+  EXPECT_THAT(player.Texts(), Each(Not(ContainsRegex(" [a-z]{2,}|Good|High Card|Pair"))));
 }
 
 TEST_F(TableControlsJourney, AGuestChangesTheirNameInTheMenuAndSitsDownUnderIt) {
