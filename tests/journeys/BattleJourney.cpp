@@ -147,14 +147,11 @@ TEST_F(BattleJourney, ChatAndGiftsPassThroughTheHouseToTheSeats) {
   Pass(500ms);
   // Beside the chat button and in the seat's bubble.
   EXPECT_THAT(player.Texts(), testing::Contains("Good luck!").Times(2));
-player.Shot("/tmp/cp-b1.png");
 
   const int64_t before = Wallet();
   for (const char* target : {"OnGiftButtonClicked#1", "🥥", "toggleButton", "sendGiftButton"}) player.Tap(target);
-Pass(700ms);player.Shot("/tmp/cp-b2.png");
   player.Key("back");
   Pass(2s);
-player.Shot("/tmp/cp-b3.png");
   const int64_t landed = std::ranges::count(player.Texts(), "🥥");
   EXPECT_GE(landed, 3);
   EXPECT_EQ(Wallet(), before - 200 * landed);

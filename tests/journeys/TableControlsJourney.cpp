@@ -76,7 +76,6 @@ TEST_F(TableControlsJourney, APlayerWhoRunsOutIsBoughtInAgainAndPlaysOn) {
   };
   player.WaitUntil("the automatic buy-in", goesAllInUntilBroke, 3600s);
   Pass(1s);
-player.Shot("/tmp/cp-a1.png");
   EXPECT_EQ(CustomGameManager::Instance().CurrentChips(), before - amount);
   EXPECT_EQ(bar.myBuyInAmount.Text(), NumberToCoinsFormat(amount));
   WaitForMyTurn();
@@ -176,7 +175,6 @@ TEST_F(TableControlsJourney, ThreeCrownsWinTheJackpotAndTheTableIsToldOnceTheRee
 
   player.Expect("Asha has won the jackpot of 10,100");
   EXPECT_TRUE(player.Shows("JACKPOT!"));
-Pass(500ms);player.Shot("/tmp/cp-j1.png");
   EXPECT_EQ(CustomGameManager::Instance().CurrentChips(), before + 10'000);
 }
 
@@ -189,10 +187,8 @@ TEST_F(TableControlsJourney, InHindiOnlyNamesStayEnglish) {
   WaitForMyTurn();
   for (const char* target : {"seeCardsBtn", "ShowChatPanel", "SendQuickMessage#1", "tipButton"}) player.Tap(target);
   player.Expect("धन्यवाद Asha");
-player.Shot("/tmp/cp-h1.png");
   player.Tap("closeChatBtn");
   player.Tap("OnTableInfoClick");
-Pass(400ms);player.Shot("/tmp/cp-h2.png");
 
   // Names are capitalised, so a word in lower case gives an English sentence away.
   EXPECT_THAT(player.Texts(), Each(Not(ContainsRegex(" [a-z]{2,}|Good|High Card|Pair"))));

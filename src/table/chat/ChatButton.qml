@@ -23,7 +23,7 @@ Stage {
             id: lastLine
             x: 42
             height: parent.height
-            maxWidth: 170
+            maxWidth: 146
             kind: "small"
             fontSizeMode: Text.FixedSize
             model: root.view.tableChat.lastMessageText

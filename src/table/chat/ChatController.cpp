@@ -4,9 +4,9 @@
 
 #include "core/state/CustomGameManager.h"
 #include "platform/engine/Log.h"
+#include "startup/localization/Translated.h"
 #include "table/chat/ChatSeats.h"
 #include "table/chat/Emoji.h"
-#include "startup/localization/Translated.h"
 
 namespace velmora {
 namespace {

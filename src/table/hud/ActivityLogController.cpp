@@ -1,9 +1,9 @@
 #include "table/hud/ActivityLogController.h"
 
 #include "common/NumberConvertor.h"
+#include "startup/localization/Translated.h"
 #include "table/hud/TableController.h"
 #include "table/seats/SeatController.h"
-#include "startup/localization/Translated.h"
 
 namespace velmora {
 namespace {

@@ -5,6 +5,7 @@
 #include "core/session/HalvexSessionManager.h"
 #include "core/state/CustomGameManager.h"
 #include "startup/localization/LocalizationManager.h"
+#include "startup/localization/Translated.h"
 #include "table/LobbyRequests.h"
 #include "table/chat/ChatController.h"
 #include "table/controls/BuyInView.h"
@@ -12,7 +13,6 @@
 #include "table/profile/UserInfoView.h"
 #include "table/seats/SeatController.h"
 #include "table/session/GameController.h"
-#include "startup/localization/Translated.h"
 
 namespace velmora {
 namespace {

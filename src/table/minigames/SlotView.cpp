@@ -8,8 +8,8 @@
 #include "core/state/CustomGameManager.h"
 #include "platform/engine/Engine.h"
 #include "startup/audio/AudioManager.h"
-#include "table/minigames/SlotController.h"
 #include "startup/localization/Translated.h"
+#include "table/minigames/SlotController.h"
 
 namespace velmora {
 

@@ -1,12 +1,12 @@
 #include "table/rounds/TeenPattiController.h"
 
+#include "startup/localization/Translated.h"
 #include "table/TableScene.h"
 #include "table/controls/PlayerActionView.h"
 #include "table/hud/ActivityLogController.h"
 #include "table/hud/TableController.h"
 #include "table/hud/VariationView.h"
 #include "table/seats/SeatController.h"
-#include "startup/localization/Translated.h"
 
 namespace velmora {
 
@@ -144,7 +144,8 @@ void TeenPattiController::SetCardsStatus(const PlayerData& playerData) {
 }
 
 void TeenPattiController::LogCardsSeen(const PlayerData& playerData) {
-  scene_.tableController.UpdateActivityLog(Translated("{0} has seen the Cards", playerData.player_model.player_display_name));
+  scene_.tableController.UpdateActivityLog(
+      Translated("{0} has seen the Cards", playerData.player_model.player_display_name));
 }
 
 void TeenPattiController::HandleJokerUpdateData(const std::optional<JokerCardData>& jokers) {

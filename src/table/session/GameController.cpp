@@ -5,10 +5,10 @@
 #include "core/session/ClientErrors.h"
 #include "core/session/HalvexSessionManager.h"
 #include "core/state/CustomGameManager.h"
+#include "startup/localization/Translated.h"
 #include "table/LobbyRequests.h"
 #include "table/hud/TableController.h"
 #include "table/session/MessageDispatcher.h"
-#include "startup/localization/Translated.h"
 
 namespace velmora {
 namespace {
@@ -67,7 +67,8 @@ void GameController::HandleNotification(int code, const std::string& content) {
   if (code == ServerNotificationCode::JACKPOT_WIN) {
     const auto win = FromJson<JackpotWinNotification>(content);
     Log("[{0}] : {1} Player Won Jackpot = {2}.", kTag, win.winner_name, win.amount_won);
-    scene_.tableController.ShowToastNotification(Translated("{0} has won the jackpot of {1}", win.winner_name, NumberConvertor::NumberToCoinsFormat(win.amount_won)));
+    scene_.tableController.ShowToastNotification(Translated("{0} has won the jackpot of {1}", win.winner_name,
+                                                            NumberConvertor::NumberToCoinsFormat(win.amount_won)));
   } else if (code == ServerNotificationCode::FRIEND_INVITED_TO_GAME) {
     const auto invitation = FromJson<InviteFriendToGameNotification>(content);
     Log("[{0}] : A Friend Invited you for a match Id = {1}.", kTag, invitation.match_id);
