@@ -28,6 +28,7 @@ Item {
     PokerPlayerActionView { view: root.scene.pokerPlayerActionView }
     ClubChatView { view: root.scene.chatView; controller: root.scene.clubChatController }
     GiftLayer { controller: root.scene.giftController }
+    TableToast { view: root.tableView }
 
     OptionsPanel { view: root.tableView; popupView: root.popupView; exitCaption: root.otherTableView.exitToLobby }
     OtherTableMenu { view: root.otherTableView }

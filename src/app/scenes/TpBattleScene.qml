@@ -20,7 +20,7 @@ Item {
     }
     BattleHud { view: root.tableView }
     // The hand fills the foot of the screen, and this corner has no seat.
-    ChatButton { view: root.scene.chatView; buttonY: 92 }
+    ChatButton { view: root.scene.chatView; buttonY: 92; showsLastMessage: false }
     ClubChatView { view: root.scene.chatView; controller: root.scene.clubChatController }
     GiftLayer { controller: root.scene.giftController }
     BattlePopups { view: root.tableView; popupView: root.popupView }

@@ -7,13 +7,14 @@ Stage {
 
     required property var view
     property real buttonY: 552
+    property bool showsLastMessage: true
 
     Plate {
         x: button.x + 32
         y: button.y + 12
         width: lastLine.width + 56
         height: 42
-        visible: lastLine.text !== ""
+        visible: root.showsLastMessage && lastLine.text !== ""
         radius: height / 2
         color: Qt.alpha(Theme.well, 0.88)
         borderWidth: 1

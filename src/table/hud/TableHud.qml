@@ -1,7 +1,7 @@
 import QtQuick
 import Velmora.Ui
 
-// The buttons in the scene's upper corners, and the toast.
+// The buttons in the scene's upper corners.
 Item {
     id: root
 
@@ -40,17 +40,5 @@ Item {
 
         OtherTableView { view: root.otherTableView }
         MusicButton { view: root.view.music }
-    }
-    MotionPanel {
-        // Across the rail, under the dealer's face.
-        y: (parent.height - Theme.designHeight) / 2 + 140
-        width: parent.width
-        model: root.view.toastNotificationPanel
-
-        FeltStrip {
-            prominent: true
-            color: Theme.panel
-            model: root.view.toastNotificationText
-        }
     }
 }
