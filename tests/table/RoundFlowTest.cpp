@@ -60,6 +60,15 @@ TEST_F(RoundFlow, ParkedTurnsKeepTheirOrder) {
   EXPECT_EQ(Pot(), "400");
 }
 
+TEST_F(RoundFlow, ARefusedStandUpKeepsTheParkedTurn) {
+  SitDown();
+  StartRound();
+  Receive(702, MyTurn());
+  Receive(522, R"({"error_code":7})");
+  Pass(5s);
+  EXPECT_TRUE(BarIsOpen());
+}
+
 TEST_F(RoundFlow, ARoundThatEndsDuringItsDealIsPaidAfterItAndLeavesNothingBehind) {
   SitDown();
   StartRound();
@@ -154,7 +163,21 @@ TEST_F(RoundFlow, PokerPostsBlindsFillsTheBoardAndMarksTheBestHand) {
   GetReady();
   EXPECT_THAT(Faces(board), ElementsAre(0, 0, 0, 0, 0));
   Pass(2s);
-  EXPECT_FALSE(player.Shows("BB") || Seat(ravi).winStatePanel.IsVisible());
+  EXPECT_FALSE(player.Shows("BB"));
+  EXPECT_THAT(InTheAir(), testing::Contains("pot>seat0:1,000"));
+  EXPECT_TRUE(Seat(ravi).winStatePanel.IsVisible());
+  StartRound();
+  EXPECT_FALSE(Seat(ravi).winStatePanel.IsVisible());
+}
+
+TEST_F(RoundFlow, APokerHandThatIsClearedDuringItsDealIsStillPaid) {
+  SitDown(TableType::POKER);
+  StartRound();
+  EndRound(raviWins);
+  GetReady();
+  Pass(5200ms);
+  EXPECT_THAT(InTheAir(), ElementsAre("pot>seat0:1,000"));
+  EXPECT_EQ(Seat(ravi).GetPlayerState(), SITTING);
 }
 
 TEST_F(RoundFlow, APokerHandWonByFoldsIsPaidButNotShown) {
@@ -172,6 +195,8 @@ TEST_F(RoundFlow, UnknownPlayersSeatsAndCardsAreSkipped) {
   const TestPlayer ghost{"ghost", 77};
   Receive(521, SeatUpdate({ghost}));
   Receive(621, ghost.Json());
+  Receive(621, TestPlayer{"impostor", ravi.seat}.Json());
+  EXPECT_FALSE(player.Shows("SEEN"));
   Receive(631, TestPlayer{"drifter"}.Json());
   Receive(641, R"({"player_id":"nobody","tip_amount":100})");
   Receive(701, Turn(ghost, 12, 100));

@@ -42,6 +42,20 @@ TEST_F(SeatsTest, SittingTurnsTheTableAndStandingTurnsItBack) {
   EXPECT_TRUE(Scene().buyinView.panel.IsVisible());
 }
 
+TEST_F(SeatsTest, ANewcomerIsNotInterruptedOnTheWayToASeat) {
+  Enter({.players = {ravi, tara, {"me", -1, STANDING}}});
+  server.On("users.get").Reply(R"({"users":[{"id":"Ravi","display_name":"Ravi"}]})");
+  TapSeat(ravi);
+  player.Tap("closeProfileBtn");
+  player.Tap("SIT");
+  Receive(631, ravi.With(9000).Json());
+  EXPECT_EQ(Seat(ravi).coinsAmount.Text(), "9,000");
+  EXPECT_TRUE(Scene().buyinView.panel.IsVisible());
+  Receive(520, R"({"seat_update_data":)" + SeatUpdate({me.As(SITTING)}) + "}");
+  Pass(1s);
+  EXPECT_FALSE(Scene().buyinView.panel.IsVisible() || Scene().userInfoView.panel.IsVisible());
+}
+
 TEST_F(SeatsTest, ASecondSnapshotReplacesTheTableAndItsRound) {
   Enter({.state = GameState::WAITING, .players = Everybody(SITTING)});
   Receive(603, R"({"game_state":3,)" + PlayerList(Everybody(PLAYING)) + "}");

@@ -46,8 +46,6 @@ void PokerController::HandleStandUpCallback(const MySeatStateCallbackData& callb
 }
 
 void PokerController::ClearTable(const PlayerDataMap& players) {
-  // A pay-out that went on would crown the winners of a hand that is no longer there.
-  StopGameOver();
   Seats().AddUpdatePlayerData(players);
   Seats().UpdateSeatsToSitting();
   Bar().SetBuyInAmount();
@@ -91,7 +89,12 @@ void PokerController::HandleGameOverData(const PGameOverData& gameOverData) {
 }
 
 Task<> PokerController::ProcessGameOver(PGameOverData gameOverData) {
-  CloseRound(gameOverData.game_over_message, gameOverData.player_data_list);
+  if (scene_.gameController.gameModel.game_state == GameState::OVER) {
+    CloseRound(gameOverData.game_over_message, gameOverData.player_data_list);
+  } else {
+    // The table was cleared while this waited for the deal, and has newer records than these.
+    scene_.tableController.UpdateActivityLog(gameOverData.game_over_message);
+  }
   if (Seats().GetPlayingPlayerCount() >= 2) {
     const PokerCardMap& hands = gameOverData.cards_data_list;
     Seats().ShowCardsAtGameOverPoker(hands);

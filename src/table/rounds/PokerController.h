@@ -23,6 +23,7 @@ class PokerController : public RoundController {
   void HandleStandUpCallback(const MySeatStateCallbackData& callback);
   void HandleBuyInUpdateCallback(const BuyInUpdatedCallback& callback) { BuyIn(callback); }
 
+  /// These two clear the table at once, even while its winners are being paid.
   void HandleGameWaitingData(const GameWaitingData& gameWaitingData) { ClearTable(gameWaitingData.player_data_list); }
   void HandleGameReadyData(const GameReadyData& gameReadyData) { ClearTable(gameReadyData.player_data_list); }
   void HandleModeSelectionData(const PGameModeSelectionData& selection);

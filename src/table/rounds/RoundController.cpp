@@ -73,6 +73,8 @@ void RoundController::BeginRound(const PlayerDataMap& players) {
   Log("[{0}] : Game State InPlay", "SeatController/HandleGamePlayData");
   startAnimation_.Stop();
   StopGameOver();
+  // Poker's pay-out goes on after the table has been cleared.
+  for (SeatView& seat : Seats().seatsParentView.seatViewsList) seat.HideWinCrown();
   scene_.turnController.CleanData();
   Seats().AddUpdatePlayerData(players);
   Bar().FirstTimeSetPlayStateUI();

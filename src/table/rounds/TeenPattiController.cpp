@@ -138,6 +138,7 @@ void TeenPattiController::HandleCardDataPP(const SeeCardCallbackDataPP& callback
 void TeenPattiController::SetCardsStatus(const PlayerData& playerData) {
   const int seatNo = playerData.player_game_data.seat_no;
   Log("[{0}] : ShowCardsSeen called for {1}", "SeatController/ShowCardsSeen", seatNo);
+  if (!Seats().ExpectSeatView(playerData.player_model.player_id)) return;
   Seats().UpdatePlayerData(playerData);
   Seats().SetPlayerCardSeenStatus(seatNo);
   LogCardsSeen(playerData);

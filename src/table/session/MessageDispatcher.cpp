@@ -64,9 +64,7 @@ void MessageDispatcher::HandleRecievedData() {
     case SeatUpdate: return seats.HandleSeatUpdateData(Read<SeatUpdateData>("SeatUpdateData"));
     case StandUpCallback: return OnStandUpCallback();
     case UpdateBuyInAmountCallback: return OnBuyInCallback();
-    case UpdatedBuyInAmount:
-      hud_.HidePopup(Popup::BUY_IN);
-      return seats.HandleBuyInUpdate(Read<PlayerData>("UpdatedBuyInAmountData", "UpdatedBuyInAmount"));
+    case UpdatedBuyInAmount: return OnUpdatedBuyInAmount();
 
     case GameWaiting: return OnGameWaiting();
     case GameReady: return OnGameReady();
@@ -135,7 +133,8 @@ void MessageDispatcher::OnStandUpCallback() {
   const auto answer = TakeChips(Read<MySeatStateCallbackData>("StandUpCallback", "StandUpCallback"));
   hud_.HideUserInfoPanel();
   WithRoundFlow([&](auto& flow) { flow.HandleStandUpCallback(answer); });
-  scene_.turnController.CleanData();
+  // A player who stays seated still needs the turns that wait for the end of the deal.
+  if (answer.error_code == MatchErrorCodes::SUCCESS) scene_.turnController.CleanData();
   hud_.ShowTipButton();
   RecordPlayerState();
 }
@@ -145,6 +144,13 @@ void MessageDispatcher::OnBuyInCallback() {
   HideOverlay();
   hud_.HidePopup(Popup::BUY_IN);
   WithRoundFlow([&](auto& flow) { flow.HandleBuyInUpdateCallback(answer); });
+}
+
+void MessageDispatcher::OnUpdatedBuyInAmount() {
+  const auto buyer = Read<PlayerData>("UpdatedBuyInAmountData", "UpdatedBuyInAmount");
+  // Somebody else's purchase must not close the popup under the player's finger.
+  if (scene_.seatController.IsMe(buyer.player_model.player_id)) hud_.HidePopup(Popup::BUY_IN);
+  scene_.seatController.HandleBuyInUpdate(buyer);
 }
 
 void MessageDispatcher::OnGameWaiting() {

@@ -26,6 +26,7 @@ class MessageDispatcher {
   void OnSitOnSeatCallback();
   void OnStandUpCallback();
   void OnBuyInCallback();
+  void OnUpdatedBuyInAmount();
   void OnGameWaiting();
   void OnGameReady();
   void OnGameModeSelection();
