@@ -16,13 +16,12 @@
 #include "core/state/CustomGameManager.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Wait.h"
+#include "startup/localization/LocalizationManager.h"
 
 namespace velmora::Battle {
 namespace {
 
 using namespace ServerMatchOpcodes;
-
-constexpr auto kDisconnected = "Disconnected from server.";
 
 CustomGameManager& Game() { return CustomGameManager::Instance(); }
 HalvexSessionManager& Session() { return HalvexSessionManager::Instance(); }
@@ -59,7 +58,7 @@ void HandleNotification(const NotificationRecievedEventArgs& received) {
 void BattleGameController::OnEnable() {
   GameMatchHandler& channel = Session().gameMatchHandler;
   Listen(Session().OnSessionDisconnect,
-         [this](const auto&) { scene_.tableController.ShowDisconnectPopup(kDisconnected); });
+         [this](const auto&) { scene_.tableController.ShowDisconnectPopup(Localized("GAME", "DISCONNECT.DROPPED")); });
   Listen(Session().OnNotificationReceived, HandleNotification);
   Listen(channel.OnMatchDataSendSuccess, &BattleGameController::OnMatchDataSendSuccess);
   Listen(channel.OnMatchDataSendFailure, &BattleGameController::OnMatchDataSendFailure);
@@ -169,7 +168,7 @@ void BattleGameController::OnApplicationPause(bool pauseStatus) {
     Run(Rejoin(Game().currentMatchId));
   } else {
     Run(Session().Reconnect());
-    scene_.tableController.ShowDisconnectPopup(kDisconnected);
+    scene_.tableController.ShowDisconnectPopup(Localized("GAME", "DISCONNECT.DROPPED"));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "table/rounds/TeenPattiController.h"
 
 #include "startup/localization/Translated.h"
+#include "startup/localization/LocalizationManager.h"
 #include "table/TableScene.h"
 #include "table/controls/PlayerActionView.h"
 #include "table/hud/ActivityLogController.h"
@@ -93,8 +94,8 @@ void TeenPattiController::HandleGameModeSelectionData(const TGameModeSelectionDa
   if (Seats().IsMe(selection.dealer_player_id)) {
     scene_.variationView.SetSelectionPopup(selection);
   } else {
-    scene_.tableController.UpdateInfoPanel(Seats().GetDisplayName(selection.dealer_player_id) +
-                                           " is choosing a variation.");
+    scene_.tableController.UpdateInfoPanel(
+        Localized("GAME", "choosingVariation", Seats().GetDisplayName(selection.dealer_player_id)));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "table/seats/SideshowView.h"
 
 #include "startup/audio/AudioManager.h"
+#include "startup/localization/LocalizationManager.h"
 #include "table/seats/SeatController.h"
 #include "table/shared/Deadline.h"
 
@@ -8,7 +9,7 @@ namespace velmora {
 
 void SideshowView::ShowSideShowRequested(const SideShowRequestedData& request) {
   sideshowParent.Show();
-  sideShowInfoText.SetText(seatController_.GetDisplayName(request.player_id) + " has requested for sideshow");
+  sideShowInfoText.SetText(Localized("GAME", "sideShowQuestion", seatController_.GetDisplayName(request.player_id)));
   timer_.Stop();
   timer_ = Run(CountDown(request.sideshow_timeout));
 }

@@ -6,6 +6,7 @@
 #include "core/session/HalvexSessionManager.h"
 #include "core/state/CustomGameManager.h"
 #include "startup/localization/Translated.h"
+#include "startup/localization/LocalizationManager.h"
 #include "table/LobbyRequests.h"
 #include "table/hud/TableController.h"
 #include "table/session/MessageDispatcher.h"
@@ -27,7 +28,7 @@ const char* NameOf(int opcode) {
 void GameController::OnEnable() {
   auto& session = HalvexSessionManager::Instance();
   Listen(session.OnSessionDisconnect,
-         [this](const auto&) { scene_.tableController.ShowDisconnectPopup("Disconnected from server."); });
+         [this](const auto&) { scene_.tableController.ShowDisconnectPopup(Localized("GAME", "DISCONNECT.DROPPED")); });
   Listen(session.gameMatchHandler.OnMatchDataSendSuccess, &GameController::OnMatchDataSendSuccess);
   Listen(session.gameMatchHandler.OnMatchDataSendFailure, &GameController::OnMatchDataSendFailure);
   Listen(session.OnNotificationReceived, [this](const NotificationRecievedEventArgs& args) {

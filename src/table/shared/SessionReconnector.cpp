@@ -4,6 +4,7 @@
 #include "core/navigation/OpenSceneManager.h"
 #include "core/session/HalvexSessionManager.h"
 #include "core/state/CustomGameManager.h"
+#include "startup/localization/LocalizationManager.h"
 #include "table/shared/PopupView.h"
 
 namespace velmora {
@@ -51,7 +52,7 @@ void SessionReconnector::OnSessionReconnectFailure(const std::string& reason) {
 
   LoadingManager::Instance().ShowBriefly("Can't reconnect to session.");
   Log("[{0}] : Reconnect to old session failed! Reason : {1}", "ReConnectController/OnSessionReconnectFailure", reason);
-  popupView_.ShowDisconnectPopup("Couldn't reconnect to server.");
+  popupView_.ShowDisconnectPopup(Localized("GAME", "DISCONNECT.FAILED"));
 }
 
 }  // namespace velmora
