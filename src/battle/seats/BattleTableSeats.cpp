@@ -29,6 +29,8 @@ std::string BattleTableSeats::GetPlayerIdAt(int seatNo) {
   return seat && seat->GetPlayerState() > PlayerState::STANDING ? seat->seatModel.player_id : "";
 }
 
+int BattleTableSeats::GetSeatNo(const std::string& playerId) { return scene_.seatController.GetSeatNo(playerId); }
+
 GiftAnchor* BattleTableSeats::GetGiftAnchor(const std::string& playerId) {
   BattleSeatView* seat = scene_.seatController.GetSeatView(playerId);
   return seat ? &seat->giftAnchor : nullptr;

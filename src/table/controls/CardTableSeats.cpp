@@ -35,6 +35,8 @@ std::string CardTableSeats::GetPlayerIdAt(int seatNo) {
   return seat ? seat->GetPlayerId() : "";
 }
 
+int CardTableSeats::GetSeatNo(const std::string& playerId) { return scene_.seatController.GetSeatNo(playerId); }
+
 GiftAnchor* CardTableSeats::GetGiftAnchor(const std::string& playerId) {
   SeatView* seat = scene_.seatController.GetSeatView(playerId);
   return seat ? &seat->giftAnchor : nullptr;

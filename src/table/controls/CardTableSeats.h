@@ -18,6 +18,7 @@ class CardTableSeats final : public ChatSeats, public GiftSeats {
 
   void SendGift(const GiftSendData& data) override;
   std::string GetPlayerIdAt(int seatNo) override;
+  int GetSeatNo(const std::string& playerId) override;
   GiftAnchor* GetGiftAnchor(const std::string& playerId) override;
 
  private:

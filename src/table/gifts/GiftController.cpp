@@ -57,12 +57,14 @@ void GiftController::HandleGiftMatchData(const std::optional<GiftReceivedData>& 
 
   Log("gift id = {0}", delivery->gift_id);
   Log("sender id = {0}", delivery->sender_player_id);
+  if (delivery->receivers_player_id.empty()) return Log("gift receiver player list is null");
   Log("count = {0}", delivery->receivers_player_id.size());
   const std::string picture = GiftPicture(delivery->gift_id);
   if (picture.empty()) return LogWarning("[{0}] : Unknown gift {1}", "ReceiveGiftData", delivery->gift_id);
 
   if (!AtCardTable()) Log("[{0}] Received gift data.", "ReceiveGiftData");
   for (const std::string& receiverId : delivery->receivers_player_id) {
+    if (AtCardTable()) Log("{0}", seats_.GetSeatNo(receiverId));
     Run(ShareGift(picture, delivery->sender_player_id, receiverId));
   }
 }

@@ -16,6 +16,8 @@ class GiftSeats {
   virtual void SendGift(const GiftSendData& data) = 0;
   /// Who sits there; empty for an empty or unknown seat.
   virtual std::string GetPlayerIdAt(int seatNo) = 0;
+  /// -1 for a player without a seat.
+  virtual int GetSeatNo(const std::string& playerId) = 0;
   /// The anchor of whichever view stands for the player just now; null for a player without a seat.
   virtual GiftAnchor* GetGiftAnchor(const std::string& playerId) = 0;
 };

@@ -71,8 +71,12 @@ void PokerController::HandleGamePlayData(const PGamePlayData& gamePlayData) {
 }
 
 void PokerController::PostBlind(const std::string& playerId, BlindToken token, int64_t amount) {
-  if (SeatView* seat = Seats().ExpectSeatView(playerId)) {
-    seat->SetToken(token);
+  SeatView* seat = Seats().ExpectSeatView(playerId);
+  if (!seat) return;
+  seat->SetToken(token);
+  if (Seats().IsMe(playerId)) {
+    Seats().GetPlayerSeatView().MoveChipsToPotAnimation(amount);
+  } else {
     seat->MoveChipsToPotAnimation(amount);
   }
 }

@@ -51,6 +51,7 @@ void PlayerSeatView::ClearHand() {
   cardView.ResetCards();
   handInfoText.Hide();
   packedHand.Hide();
+  SetDealerSeat(false);
 }
 
 void PlayerSeatView::SetpackState() {
@@ -65,6 +66,11 @@ void PlayerSeatView::SetpackState() {
   } else {
     SetOpen(false);
   }
+}
+
+void PlayerSeatView::SetDealerSeat(bool isDealer) {
+  Log("[{0}] Set Dealer seat = {1}", "PlayerSeatView/SetDealerSeat", isDealer);
+  if (seatView_) seatView_->SetDealerSeat(isDealer);
 }
 
 void PlayerSeatView::StartTurn(int64_t turnTimeOut) {

@@ -31,6 +31,7 @@ class PlayerSeatView : public View {
   void SetSittingView();
   void SetStandingview();
   void SetpackState();
+  void SetDealerSeat(bool isDealer);
 
   // The turn.
   void StartTurn(int64_t turnTimeOut);

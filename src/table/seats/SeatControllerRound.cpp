@@ -30,7 +30,11 @@ void SeatController::UpdateSeatsToSitting() {
 
 void SeatController::SetDealer(const std::string& playerId) {
   Log("[{0}] : Set Dealer seat = {1} , mySeatId = {2}", "SeatController/SetDealer", playerId, GetMyPlayerSeatNo());
-  if (SeatView* seat = GetSeatView(playerId)) seat->SetDealerSeat(true);
+  if (IsMe(playerId)) {
+    GetPlayerSeatView().SetDealerSeat(true);
+  } else if (SeatView* seat = GetSeatView(playerId)) {
+    seat->SetDealerSeat(true);
+  }
 }
 
 void SeatController::CollectBootMoneyAnimation() {
