@@ -153,15 +153,13 @@ void TableController::SetupUserInfoPanel(const std::string& name, const std::str
   AwaitAnswer();
 }
 
-void TableController::ShowUserInfoPanel() { scene_.userInfoView.ShowUserInfoPanel(); }
-
 void TableController::HideUserInfoPanel() { scene_.userInfoView.HideUserInfoPanel(); }
 
 void TableController::ShowUserInfoPanel(const link::User& user) {
   const auto metadata = user.metadata.empty() ? UserMetadata() : FromJson<UserMetadata>(user.metadata);
   scene_.userInfoView.SetUserProfileDetails(user.id, user.display_name, user.username, user.avatar_url);
   scene_.userInfoView.SetUserMetaDetails(metadata);
-  ShowUserInfoPanel();
+  scene_.userInfoView.ShowUserInfoPanel();
   LoadingManager::Instance().HideLoadingPanel(false);
 }
 

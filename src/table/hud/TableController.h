@@ -57,8 +57,6 @@ class TableController : public Component {
   // The profile popup.
   /// Starts on the profile of a tapped player, whose account the caller then asks for.
   void SetupUserInfoPanel(const std::string& name, const std::string& userName, const std::string& picture);
-  /// Never shows the popup unfilled.
-  void ShowUserInfoPanel();
   void HideUserInfoPanel();
 
   // Both are empty before the first snapshot.

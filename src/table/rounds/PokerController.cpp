@@ -28,11 +28,18 @@ void PokerController::SyncToken(const std::string& sb_player_id, const std::stri
 }
 
 void PokerController::SyncCommunityCards(const std::optional<CommunityCardsData>& board) {
-  Seats().communityCardView.ResetCards();
+  ResetCommunityCards();
   // However few are still in the hand, these cards have been dealt.
   if (board) Seats().communityCardView.SetCards(board->community_cards_list);
-  Seats().communityCardView.boardPanel.Show();
+  ShowCommunityCards();
 }
+
+void PokerController::ResetCommunityCards() {
+  Seats().communityCardView.ResetCards();
+  Seats().communityCardView.boardPanel.Hide();
+}
+
+void PokerController::ShowCommunityCards() { Seats().communityCardView.boardPanel.Show(); }
 
 void PokerController::HandleSitOnSeatCallback(const MySeatStateCallbackData& callback) {
   if (SitDown(callback, "PokerController/HandleSitOnSeatCallback")) {
@@ -49,8 +56,7 @@ void PokerController::ClearTable(const PlayerDataMap& players) {
   Seats().AddUpdatePlayerData(players);
   Seats().UpdateSeatsToSitting();
   Bar().SetBuyInAmount();
-  Seats().communityCardView.ResetCards();
-  Seats().communityCardView.boardPanel.Hide();
+  ResetCommunityCards();
 }
 
 void PokerController::HandleModeSelectionData(const PGameModeSelectionData& selection) {
@@ -60,14 +66,18 @@ void PokerController::HandleModeSelectionData(const PGameModeSelectionData& sele
 
 void PokerController::HandleGamePlayData(const PGamePlayData& gamePlayData) {
   BeginRound(gamePlayData.player_data_list);
-  Seats().communityCardView.boardPanel.Show();
+  ShowCommunityCards();
   GetPlayerActionView().ActivateAutoPlayObjects(Seats().GetMyPlayerState() == PlayerState::PLAYING);
   GetPlayerActionView().SetAutoPlayToggles(false);
   scene_.tableController.UpdateActivityLog("Collecting Blinds");
+  SetTokenAndCollectBoot(gamePlayData);
+  CollectAndDeal(1.0, gamePlayData.amount_in_pot);
+}
+
+void PokerController::SetTokenAndCollectBoot(const PGamePlayData& gamePlayData) {
   for (SeatView& seat : Seats().seatsParentView.seatViewsList) seat.token.Hide();
   PostBlind(gamePlayData.sb_player_id, BlindToken::SMALL, gamePlayData.sb_amount);
   PostBlind(gamePlayData.bb_player_id, BlindToken::BIG, gamePlayData.bb_amount);
-  CollectAndDeal(1.0, gamePlayData.amount_in_pot);
 }
 
 void PokerController::PostBlind(const std::string& playerId, BlindToken token, int64_t amount) {

@@ -38,6 +38,9 @@ class PokerController : public RoundController {
  private:
   ActionBar& Bar() const override;
   void ClearTable(const PlayerDataMap& players);
+  void ResetCommunityCards();
+  void ShowCommunityCards();
+  void SetTokenAndCollectBoot(const PGamePlayData& gamePlayData);
   void PostBlind(const std::string& playerId, BlindToken token, int64_t amount);
   Task<> ProcessGameOver(PGameOverData gameOverData);
 };

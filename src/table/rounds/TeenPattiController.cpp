@@ -28,8 +28,6 @@ void TeenPattiController::HandleTableJoinData(const TableJoinData& tableJoinData
   SetUpTable("TeenpattiController/HandleTableJoinData");
   Bar().UpdateAllInButton(AllowsReBuy(scene_.tableController.GetTableInfo()));
   if (!IsVariationTable()) return;
-  scene_.variationView.StopTimer();
-  scene_.variationView.ResetVariationViewOnTable();
   // Onlookers need the variation too, to make sense of the hand.
   if (tableJoinData.game_model.game_state >= GameState::INPLAY && tableJoinData.tp_game_data) {
     scene_.variationView.SetVariationViewOnTable(tableJoinData.game_model.game_mode,
@@ -185,10 +183,10 @@ void TeenPattiController::HandleSideShowResultData(const SideShowResultData& res
     return result.cards_data_list.contains(playerId) ? result.cards_data_list.at(playerId) : TeenPattiCardData();
   };
   if (Seats().IsMe(loserId)) {
-    Seats().GetPlayerSeatView().ShowCardsAtSideShow(handOf(loserId), false);
+    Seats().ShowPlayerCardsAtSideShow(handOf(loserId), false);
     if (SeatView* winner = Seats().ExpectSeatView(winnerId)) winner->UpdateViewToSideShowWon(handOf(winnerId));
   } else if (Seats().IsMe(winnerId)) {
-    Seats().GetPlayerSeatView().ShowCardsAtSideShow(handOf(winnerId), true);
+    Seats().ShowPlayerCardsAtSideShow(handOf(winnerId), true);
     if (SeatView* loser = Seats().ExpectSeatView(loserId)) loser->UpdateViewToSideShowLost(handOf(loserId));
   } else if (SeatView* loser = Seats().ExpectSeatView(loserId)) {
     loser->UpdateViewToSideShowPack();

@@ -92,6 +92,9 @@ class SeatController : public Component {
   /// Stops every pulse and withdraws the question.
   void EndSideShow();
   void SendSideShowResponse(bool hasAccepted);
+  void ShowPlayerCardsAtSideShow(const TeenPattiCardData& cards, bool isWon) {
+    GetPlayerSeatView().ShowCardsAtSideShow(cards, isWon);
+  }
   void ReceivedDealerTipMessage(const DealerTipData& tip);
   void SetGiftReceiver(int seatId);
   /// A `GameMode`, or -1 to leave the choice to the server.
