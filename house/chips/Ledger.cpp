@@ -53,7 +53,10 @@ bool Ledger::Donate(const std::string& donorId, const std::string& receiverId, i
 
 void Ledger::Enter(const std::string& matchId, const std::string& userId) {
   Atomically([&] {
-    database_.Run("DELETE FROM stakes WHERE user_id = ? AND arrival = 0 AND chips = 0", userId);
+    // The latest result is kept: a player who switches tables and leaves without playing still asks for it.
+    database_.Run(R"(DELETE FROM stakes WHERE user_id = ? AND arrival = 0 AND chips = 0 AND (match_id = ? OR
+                       rowid IS NOT (SELECT max(rowid) FROM stakes WHERE user_id = ? AND result != 0)))",
+                  userId, matchId, userId);
     const int64_t arrival = database_.Number("SELECT max(arrival) FROM stakes WHERE user_id = ?", userId) + 1;
     ChangeStake(matchId, userId, 0);
     database_.Run("UPDATE stakes SET arrival = ? WHERE user_id = ? AND match_id = ?", arrival, userId, matchId);

@@ -51,8 +51,8 @@ class Ledger {
   void StartBattle(const std::string& matchId, const std::vector<std::string>& userIds, int64_t commission);
   /// Applies a round to the stakes. `potWon` goes on to the wallet, and to the battle score of the player and the club.
   void SettleBattleRound(const std::string& matchId, const std::vector<Outcome>& outcomes);
-  /// The sum of the player's deltas at that match, which is remembered until the player enters a match after leaving
-  /// it.
+  /// The sum of the player's deltas at that match, which is remembered until the player enters it anew, or enters
+  /// another while having a later result.
   int64_t Result(const std::string& matchId, const std::string& userId) const;
 
  private:

@@ -31,6 +31,11 @@ TEST_F(LedgerTest, AHandMovesStakesAndStatistics) {
   EXPECT_EQ(std::tuple(loser.chipsWon, loser.chipsLost, loser.handsPlayed, loser.handsWon), std::tuple(0, 800, 4, 0));
   EXPECT_EQ(ledger.Result("m1", ann), 800);
   EXPECT_EQ(ledger.Result("m1", bob), -800);
+
+  ledger.Enter("m2", ann);
+  EXPECT_EQ(ledger.Result("m1", ann), 800);
+  ledger.Enter("m1", ann);
+  EXPECT_EQ(ledger.Result("m1", ann), 0);
 }
 
 TEST_F(LedgerTest, AMovementThatFailsChangesNothing) {
