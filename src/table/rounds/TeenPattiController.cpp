@@ -1,7 +1,7 @@
 #include "table/rounds/TeenPattiController.h"
 
-#include "startup/localization/Translated.h"
 #include "startup/localization/LocalizationManager.h"
+#include "startup/localization/Translated.h"
 #include "table/TableScene.h"
 #include "table/controls/PlayerActionView.h"
 #include "table/hud/ActivityLogController.h"

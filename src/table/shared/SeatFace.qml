@@ -162,7 +162,8 @@ Item {
             bubble: root.seat.chatPanel
             below: speech.below
             minX: 8 - root.x - root.width / 2
-            maxX: minX + Theme.designWidth - 16
+            // A seat that has stepped aside for the large hand does not speak over it.
+            maxX: root.shift < 0 ? root.width / 2 + 20 : minX + Theme.designWidth - 16
         }
     }
 }
