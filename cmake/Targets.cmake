@@ -8,7 +8,7 @@ function(velmora_precompiled_header name header)
   target_precompile_headers(${name} PRIVATE <${header}>)
 endfunction()
 
-# The QML files below `folder` as one flat module.
+# The QML files below `folder` as one flat module, with the QML_ELEMENT classes of any further folders.
 function(velmora_qml_module target folder uri)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.qml ${folder}/*.js)
   if(NOT files)
@@ -28,17 +28,27 @@ function(velmora_qml_module target folder uri)
   # The views reach QML untyped, so there is nothing to gain from C++ beyond the byte code.
   set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
   string(REPLACE "." "/" path ${uri})
+  if(ARGN)
+    set(types DEPENDENCIES QtQuick)
+    target_include_directories(${target} PRIVATE ${ARGN})
+    # No code refers to the generated registration, so the linker has to be told to keep it.
+    string(REPLACE "." "_" registration qml_register_types_${uri})
+    string(LENGTH ${registration} length)
+    target_link_options(${target} INTERFACE LINKER:--undefined=_Z${length}${registration}v)
+  else()
+    set(types NO_GENERATE_QMLTYPES)
+    # The module's qmldir names a list of C++ types, which qmllint wants to find even though it is empty.
+    file(CONFIGURE OUTPUT ${QT_QML_OUTPUT_DIRECTORY}/${path}/${target}.qmltypes
+      CONTENT "import QtQuick.tooling 1.2\nModule {}\n")
+  endif()
   qt_add_qml_module(${target}
     URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${path}
-    NO_PLUGIN NO_GENERATE_QMLTYPES NO_LINT NO_IMPORT_SCAN ${interpret} QML_FILES ${files})
-  # The module's qmldir names a list of C++ types, which qmllint wants to find even though it is empty.
-  file(CONFIGURE OUTPUT ${QT_QML_OUTPUT_DIRECTORY}/${path}/${target}.qmltypes
-    CONTENT "import QtQuick.tooling 1.2\nModule {}\n")
+    NO_PLUGIN NO_LINT NO_IMPORT_SCAN ${interpret} ${types} QML_FILES ${files})
 endfunction()
 
-# velmora_library(<name> <folder> [QML <uri>] USES <target>...): everything below the folder but a main.cpp.
+# velmora_library(<name> <folder> [QML <uri> [TYPES <folder>]] USES <target>...): everything below the folder but a main.cpp.
 function(velmora_library name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "QML" "USES")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "QML;TYPES" "USES")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   # With Ninja, moc runs again when a CMake file changes, but not when the pattern finds a new header.
@@ -50,7 +60,7 @@ function(velmora_library name folder)
   target_link_libraries(${name} PUBLIC ${arg_USES})
   target_precompile_headers(${name} REUSE_FROM precompiled)
   if(arg_QML)
-    velmora_qml_module(${name} ${folder} ${arg_QML})
+    velmora_qml_module(${name} ${folder} ${arg_QML} ${arg_TYPES})
   endif()
   if(folder MATCHES "^src/(.*)")
     set_property(GLOBAL APPEND PROPERTY VELMORA_FOLDERS ${CMAKE_MATCH_1})

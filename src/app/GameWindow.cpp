@@ -9,6 +9,11 @@
 #include "ui/theme/Fonts.h"
 
 namespace velmora {
+namespace {
+
+QUrl UrlOf(const QString& file) { return QUrl("qrc:/qt/qml/Velmora/App/" + file + ".qml"); }
+
+}  // namespace
 
 GameWindow::GameWindow(Managers& managers, QSize size) {
   setTitle("Velmora");
@@ -25,6 +30,7 @@ GameWindow::GameWindow(Managers& managers, QSize size) {
   SceneDirector& scenes = Engine::Instance().Scenes();
   sceneLoaded_ = scenes.OnSceneLoaded.Subscribe([this](const std::string&) { ShowScene(); });
   sceneUnloading_ = scenes.OnSceneUnloading.Subscribe([this] { scene_.reset(); });
+  connect(this, &QQuickWindow::frameSwapped, this, &GameWindow::CompileAhead, Qt::SingleShotConnection);
   connect(this, &QWindow::windowStateChanged,
           [](Qt::WindowState state) { Engine::Instance().SetPaused(state == Qt::WindowMinimized); });
 }
@@ -49,6 +55,12 @@ bool GameWindow::event(QEvent* event) {
   return QQuickWindow::event(event);
 }
 
+void GameWindow::CompileAhead() {
+  for (const char* file : {"LoginScene", "MenuScene", "GameScene"}) {
+    ahead_.emplace_back(&qml_, UrlOf(file), QQmlComponent::Asynchronous);
+  }
+}
+
 void GameWindow::ShowScene() {
   Component* scene = Engine::Instance().Scenes().ActiveScene();
   const QString file = QString(scene->metaObject()->className()).section("::", -1);
@@ -56,10 +68,9 @@ void GameWindow::ShowScene() {
 }
 
 std::unique_ptr<QQuickItem> GameWindow::Create(const QString& file, QVariantMap properties, QQuickItem& parent) {
-  const QUrl url("qrc:/qt/qml/Velmora/App/" + file + ".qml");
-  QQmlComponent& component = components_.try_emplace(file, &qml_, url).first->second;
+  QQmlComponent& component = components_.try_emplace(file, &qml_, UrlOf(file)).first->second;
   properties["parent"] = QVariant::fromValue(&parent);
-  auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
+  auto* item = component.isReady() ? qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)) : nullptr;
   if (!item) qFatal("%s", qPrintable(component.errorString()));
   return std::unique_ptr<QQuickItem>(item);
 }

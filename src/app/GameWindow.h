@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <list>
 #include <map>
 #include <memory>
 
@@ -25,12 +26,15 @@ class GameWindow : public QQuickWindow {
 
  private:
   bool event(QEvent* event) override;
+  /// On QML's loading thread, while the Splash waits for the server. A scene that is needed sooner is waited for.
+  void CompileAhead();
   void ShowScene();
   std::unique_ptr<QQuickItem> Create(const QString& file, QVariantMap properties, QQuickItem& parent);
 
   QQmlEngine qml_;
   /// Kept, so that a scene is compiled only on its first visit.
   std::map<QString, QQmlComponent> components_;
+  std::list<QQmlComponent> ahead_;
   std::unique_ptr<QQuickItem> main_;
   std::unique_ptr<QQuickItem> scene_;
   Subscription sceneLoaded_;

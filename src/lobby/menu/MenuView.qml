@@ -10,10 +10,11 @@ Item {
 
     anchors.fill: parent
 
-    Image {
+    BackgroundRepeater {
         anchors { left: parent.left; right: parent.right; bottom: dock.top }
         height: 360
-        fillMode: Image.TileHorizontally
+        spriteWidth: 1280
+        scrollSpeed: 0
         opacity: 0.55
         source: "qrc:/assets/art/skyline.svg"
     }

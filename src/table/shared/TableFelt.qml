@@ -10,7 +10,5 @@ Art {
     y: 140
     width: 1140
     height: 490
-    // Rasterised beside the scene's own loading, while the overlay still covers it.
-    asynchronous: true
     source: felt ? `qrc:/assets/tables/${felt}.svg` : ""
 }

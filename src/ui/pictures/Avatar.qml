@@ -16,7 +16,7 @@ Item {
 
     Plate {
         anchors.fill: portrait
-        visible: portrait.status !== Image.Ready
+        visible: String(root.source) === ""
         radius: width / 2
         color: Theme.panelLight
 
