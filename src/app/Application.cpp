@@ -2,6 +2,7 @@
 
 #include "app/GameWindow.h"
 #include "app/Managers.h"
+#include "app/Tuning.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/MenuScene.h"
@@ -28,6 +29,7 @@ Application::Application(const LaunchOptions& options, Surroundings surroundings
   Register<GameScene>(scenes, GameSceneConfig::GameScene);
   Register<TpBattleScene>(scenes, GameSceneConfig::TpBattleScene);
 
+  TuneMemory();
   managers_->Wake();
   ChooseRenderer();
   window_ = std::make_unique<GameWindow>(*managers_, options.windowSize);

@@ -1,15 +1,17 @@
 #include "app/GameWindow.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QQmlContext>
 
 #include "app/Managers.h"
+#include "app/Tuning.h"
 #include "ui/theme/Fonts.h"
 
 namespace velmora {
 namespace {
+
+/// By then the overlay has gone, and with it the last of the scene before.
+constexpr Duration kSceneSettled = 2s;
 
 QUrl UrlOf(const QString& file) { return QUrl("qrc:/qt/qml/Velmora/App/" + file + ".qml"); }
 
@@ -65,6 +67,7 @@ void GameWindow::ShowScene() {
   Component* scene = Engine::Instance().Scenes().ActiveScene();
   const QString file = QString(scene->metaObject()->className()).section("::", -1);
   scene_ = Create(file, {{"scene", QVariant::fromValue(scene)}}, *main_->property("sceneLayer").value<QQuickItem*>());
+  tidying_ = Engine::Instance().RealClock().After(kSceneSettled, ReturnFreeMemory);
 }
 
 std::unique_ptr<QQuickItem> GameWindow::Create(const QString& file, QVariantMap properties, QQuickItem& parent) {
@@ -73,14 +76,6 @@ std::unique_ptr<QQuickItem> GameWindow::Create(const QString& file, QVariantMap 
   auto* item = component.isReady() ? qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)) : nullptr;
   if (!item) qFatal("%s", qPrintable(component.errorString()));
   return std::unique_ptr<QQuickItem>(item);
-}
-
-void ChooseRenderer() {
-  const bool hasGraphicsCard = !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
-  const bool hasDisplay = QGuiApplication::platformName() != "offscreen";
-  if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && !(hasGraphicsCard && hasDisplay)) {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-  }
 }
 
 }  // namespace velmora

@@ -39,10 +39,7 @@ class GameWindow : public QQuickWindow {
   std::unique_ptr<QQuickItem> scene_;
   Subscription sceneLoaded_;
   Subscription sceneUnloading_;
+  Subscription tidying_;
 };
-
-/// Draws in software where there is no graphics card, which is several times faster than emulating one. Call it
-/// before the first window is made.
-void ChooseRenderer();
 
 }  // namespace velmora

@@ -25,9 +25,6 @@ struct RasterSpec {
 using Raster = std::shared_ptr<const std::shared_future<QImage>>;
 
 /// Draws pictures on the thread pool, and shares each among all who show it.
-///
-/// The pool is not only there to use more cores. On any other thread Qt hands every tall shape to the pool in slices
-/// and waits for them, which makes our drawings up to ten times as costly.
 namespace Rasters {
 
 /// Returns at once.
