@@ -73,7 +73,8 @@ void GameWindow::ShowScene() {
 std::unique_ptr<QQuickItem> GameWindow::Create(const QString& file, QVariantMap properties, QQuickItem& parent) {
   QQmlComponent& component = components_.try_emplace(file, &qml_, UrlOf(file)).first->second;
   properties["parent"] = QVariant::fromValue(&parent);
-  auto* item = component.isReady() ? qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)) : nullptr;
+  auto* item =
+      component.isReady() ? qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)) : nullptr;
   if (!item) qFatal("%s", qPrintable(component.errorString()));
   return std::unique_ptr<QQuickItem>(item);
 }

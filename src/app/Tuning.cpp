@@ -8,8 +8,8 @@
 #include <malloc.h>
 
 /// Takes the place of Qt's own function when the program is loaded. QPainter asks it before every fill of more than
-/// about a hundred spans and, unless it is on the pool already, hands the fill to the pool in slices and waits for them.
-/// For cards and buttons the hand-over costs far more than the fill, and this version of Qt has no switch for it.
+/// about a hundred spans and, unless it is on the pool already, hands the fill to the pool in slices and waits for
+/// them. For cards and buttons the hand-over costs far more than the fill, and this version of Qt has no switch for it.
 bool QThreadPool::contains(const QThread* /*thread*/) const { return true; }
 
 namespace velmora {

@@ -15,7 +15,8 @@ RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
 
 void RasterItem::CheckSource() {
   const bool isThere = source_.scheme() == "qrc" ? QFile::exists(":" + source_.path()) : source_.scheme() == "data";
-  if (!isThere && !source_.isEmpty()) qmlWarning(this) << "There is no picture " << std::exchange(source_, {}).toString();
+  if (!isThere && !source_.isEmpty())
+    qmlWarning(this) << "There is no picture " << std::exchange(source_, {}).toString();
   polish();
 }
 

@@ -52,7 +52,8 @@ QImage Draw(const RasterSpec& spec) {
   image.mirror(spec.mirror, spec.mirrorVertically);
   // The renderer then copies instead of blending, and skips whatever lies underneath.
   if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
-  return image;
+  // A copy, since an image keeps the engine that painted it, with all its buffers.
+  return image.copy();
 }
 
 qsizetype BytesOf(QSize size) { return qsizetype{size.width()} * size.height() * qsizetype{sizeof(QRgb)}; }
