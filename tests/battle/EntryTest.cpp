@@ -112,6 +112,21 @@ TEST_F(BattleEntry, AFailedRejoinForgetsTheBattle) {
   EXPECT_FALSE(AppPrefs::HasKey("user.battle"));
 }
 
+TEST_F(BattleEntry, TheLastMatchsLabelDecidesTheSceneWhateverTheDeviceRemembers) {
+  SignIn();
+  ScriptAccount(R"({"c_chips":100,"level":1,"l_m_id":"running"})");
+  server.AcceptJoins(R"({"bet_amount":500})");
+  OpenSceneManager::Instance().LoadScene("Menu");
+  player.ExpectScene("TpBattle");
+  Pass(100ms);
+
+  ASSERT_TRUE(AppPrefs::HasKey("user.battle"));
+  server.AcceptJoins(R"({"boot_amount":100})");
+  OpenSceneManager::Instance().LoadScene("Menu");
+  player.ExpectScene("Game");
+  EXPECT_FALSE(AppPrefs::HasKey("user.battle"));
+}
+
 TEST_F(BattleEntry, TheLookUpReadsTheBattleAndItsLabel) {
   SignIn();
   server.OnRpc("get_active_battle").Reply(R"({"match_id":"b1","label":"{\"bet_amount\":500,\"total_sitting\":3}"})");

@@ -76,7 +76,20 @@ TEST_F(ReconnectionTest, WithoutSilentAttemptsADropClosesTheGateUntilTheGameCome
 
   LeaveAndComeBack();
   EXPECT_TRUE(session.IsConnectedToServer);
-  EXPECT_THAT(successes.raised, IsEmpty());
+  clock.Advance(1s);
+  EXPECT_THAT(successes.raised, ElementsAre("success"));
+  EXPECT_TRUE(session.doSilentReconnect);
+}
+
+TEST_F(ReconnectionTest, AResumeThatSharesItsConnectWithAnAttemptIsReportedOnce) {
+  SignIn();
+  session.doSilentReconnect = false;
+  server.Drop();
+  clock.Advance(0s);
+  session.ReConnectSession(session._Session());
+  LeaveAndComeBack();
+  clock.Advance(1s);
+  EXPECT_THAT(successes.raised, SizeIs(1));
 }
 
 TEST_F(ReconnectionTest, NothingConnectsAnAccountThatHasLoggedOut) {

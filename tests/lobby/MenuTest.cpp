@@ -154,6 +154,18 @@ TEST_F(MenuTest, ASilentReconnectLeavesTheOpenPanelAlone) {
   EXPECT_TRUE(player.CanTap("LogOut"));
 }
 
+TEST_F(MenuTest, AReconnectBringsTheBalanceAndTheTableThatWereMissed) {
+  SignIn();
+  ScriptAccount(R"({"c_chips":4321})");
+  server.Drop();
+  player.Expect("4,321");
+
+  ScriptAccount(R"({"l_m_id":"running"})");
+  server.AcceptJoins();
+  server.Drop();
+  player.ExpectScene("Game");
+}
+
 TEST_F(MenuTest, TheRetryPopupComesAfterTheSilentAttemptsAndStays) {
   SignIn();
   server.RefuseConnections();
@@ -171,6 +183,16 @@ TEST_F(MenuTest, TheRetryPopupComesAfterTheSilentAttemptsAndStays) {
   player.Expect("Reconnected session.");
   Arrive("Menu");
   EXPECT_TRUE(player.CanTap("teenPattiBtn"));
+}
+
+TEST_F(MenuTest, ALastTableThatCannotBeReachedDoesNotCoverTheRetryPopup) {
+  SignIn();
+  server.RefuseConnections();
+  server.Drop();
+  player.Expect("Disconnected from server.");
+  ScriptAccount(R"({"l_m_id":"running"})");
+  ReloadMenu();
+  EXPECT_TRUE(player.CanTap("RetryToConnect"));
 }
 
 TEST_F(MenuTest, ALogOutForgetsTheSignInAndNothingElse) {

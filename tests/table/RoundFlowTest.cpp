@@ -69,6 +69,19 @@ TEST_F(RoundFlow, ARefusedStandUpKeepsTheParkedTurn) {
   EXPECT_TRUE(BarIsOpen());
 }
 
+TEST_F(RoundFlow, StandingUpDuringTheDealDropsOnlyTheOwnTurn) {
+  SitDown();
+  StartRound();
+  Receive(702, MyTurn(ravi.As(PACKED)));
+  Receive(701, Turn(me, tara.seat, 100, 400));
+  Receive(522,
+          R"({"seat_update_data":{"seat_model_list":{"2":{"seat_no":2}},)" + PlayerList({{"me", -1, STANDING}}) + "}}");
+  Pass(5s);
+  EXPECT_FALSE(BarIsOpen() || Seats().IsPlayerSitting());
+  EXPECT_TRUE(Seat(tara).timerImage.IsVisible());
+  EXPECT_EQ(Pot(), "400");
+}
+
 TEST_F(RoundFlow, ARoundThatEndsDuringItsDealIsPaidAfterItAndLeavesNothingBehind) {
   SitDown();
   StartRound();

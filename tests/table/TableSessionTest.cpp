@@ -272,6 +272,19 @@ INSTANTIATE_TEST_SUITE_P(, TableReconnectionTest,
                          testing::Values(Reconnection{{}, "m1", {"m1", "m2"}}, Reconnection{{"m1"}, "m2", {"m2"}},
                                          Reconnection{{"m2"}, "m1", {"m1"}}, Reconnection{{"m1", "m2"}, "Menu", {}}));
 
+TEST_F(TableSessionTest, ComingBackToTheTableCorrectsTheWallet) {
+  ScriptAccount(R"({"c_chips":700})");
+  server.Drop();
+  Pass(1s);
+  EXPECT_EQ(Game().CurrentChips(), 700);
+
+  ScriptAccount(R"({"c_chips":900})");
+  player.SetPaused(true);
+  player.SetPaused(false);
+  Pass(1s);
+  EXPECT_EQ(Game().CurrentChips(), 900);
+}
+
 TEST_F(TableSessionTest, TheWidgetFollowsTheOtherTableUntilItCloses) {
   EXPECT_FALSE(player.CanTap("OnAddTableButtonClick")) << "it is for VIP players";
   AlsoJoinM2();

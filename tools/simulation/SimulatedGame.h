@@ -22,7 +22,7 @@ class SimulatedGame {
   void SignIn();
   /// As the house has it.
   house::Account Account() const { return house.accounts.Get(userId_); }
-  /// Those that the guest was dealt into and that have been paid out. A battle counts as its four rounds.
+  /// Those that the guest was dealt into and that have been paid out. A battle counts as four from its deal on.
   int HandsPlayed() const;
 
   SimulatedTime time;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/config/AppPrefs.h"
 #include "core/config/RemoteConfig.h"
 #include "core/navigation/GameSceneConfig.h"
 #include "core/navigation/LoadingManager.h"
@@ -51,6 +52,12 @@ void BattleMenuController::OnMatchJoinSuccess(const link::Match& match) {
   } catch (...) {
     const Error error = Error::Current();
     LogError("[{0}] : Reason : {1} : StackTrace : {2}", "MenuController/MatchJoinSuccess", error.Message(), error);
+  }
+  // The mark of a battle that ended while the player was away leads here for a card table too.
+  if (TryFromJson<MatchLabelModel>(match.label).value_or(MatchLabelModel()).boot_amount > 0) {
+    AppPrefs::DeleteKey(AppPrefs::is_in_battle);
+    OpenSceneManager::Instance().LoadScene(GameSceneConfig::GameScene);
+    return;
   }
   // The seat is taken whatever the label says, and the snapshot names the match again.
   OpenSceneManager::Instance().LoadScene(GameSceneConfig::TpBattleScene);

@@ -10,6 +10,14 @@ constexpr double kBackOffSeconds = 2;
 /// A logout keeps the session, so having one does not mean that it should be connected.
 bool IsSignedIn() { return CustomGameManager::Instance().loginType != LoginType::NONE; }
 
+void ReportReconnect(HalvexSessionManager& session) {
+  if (!session.OnSessionReconnectSuccess.HasSubscribers()) return;
+  session.doReconnect = false;
+  Log("[{0}] : Session is reconnected.", kTag);
+  Guarded(kTag, [&] { session.OnSessionReconnectSuccess.Raise(SessionStatus::kSuccess); });
+  session.doSilentReconnect = true;
+}
+
 }  // namespace
 
 Task<> HalvexSessionManager::Reconnect() {
@@ -45,11 +53,7 @@ Task<> HalvexSessionManager::TryToReconnect(link::Session session) {
     co_return;
   }
 
-  if (!OnSessionReconnectSuccess.HasSubscribers()) co_return;
-  doReconnect = false;
-  Log("[{0}] : Session is reconnected.", kTag);
-  Guarded(kTag, [this] { OnSessionReconnectSuccess.Raise(SessionStatus::kSuccess); });
-  doSilentReconnect = true;
+  ReportReconnect(*this);
 }
 
 void HalvexSessionManager::OnApplicationPause(bool pauseStatus) {
@@ -58,10 +62,15 @@ void HalvexSessionManager::OnApplicationPause(bool pauseStatus) {
 
 Task<> HalvexSessionManager::ReconnectOnResume() {
   LogWarning("**** [HSM/OnAppPause] - Reconnecting socket");
+  bool isReported = false;
+  const auto reports = OnSessionReconnectSuccess.Subscribe([&isReported](const std::string&) { isReported = true; });
   try {
     co_await ConnectSocket();
     LogWarning("**** [HSM/OnAppPause] - Socekt Reconnected");
     doReconnect = false;
+    // The scene has to rejoin its table. An attempt that shared this connect has told it so by the end of the frame.
+    co_await EndOfFrame();
+    if (IsConnectedToServer && !isReported) ReportReconnect(*this);
   } catch (...) {
     const Error error = Error::Current();
     LogError("[{0}] : Socket couldn't be re-connected : Error = {1}, : StackTrace = {2}", "HSM/OnApplicationPause",

@@ -1,3 +1,4 @@
+#include "common/battle/BattleJoinModel.h"
 #include "core/navigation/GameSceneConfig.h"
 #include "core/navigation/LoadingManager.h"
 #include "core/navigation/OpenSceneManager.h"
@@ -42,6 +43,11 @@ void MenuController::OnMatchJoinSuccess(const MatchJoinEventArgs& args) {
     LogError("[{0}] : Reason : {1} : StackTrace : {2}", "MenuController/MatchJoinSuccess", error.Message(), error);
   }
   MatchListManager::Instance().matchListingView.SetMatchListPanel(false);
+  // The account's last match may be a battle that this device never heard of: the answer to its join was lost.
+  if (TryFromJson<BattleMatchLabelModel>(args.match.label).value_or(BattleMatchLabelModel()).bet_amount > 0) {
+    OpenSceneManager::Instance().LoadScene(GameSceneConfig::TpBattleScene);
+    return;
+  }
   LoadGameScene();
 }
 
@@ -50,7 +56,11 @@ void MenuController::OnMatchJoinFailure(const MatchJoinErrorEventArgs& args) {
   auto& game = CustomGameManager::Instance();
   auto& loading = LoadingManager::Instance();
   switch (JoinRefusalOf(args.inError)) {
-    case JoinRefusal::SocketNotConnected: Run(HalvexSessionManager::Instance().Reconnect()); break;
+    case JoinRefusal::SocketNotConnected:
+      // Once the silent attempts have given up, nothing would take the overlay down.
+      if (!HalvexSessionManager::Instance().doSilentReconnect) ShowDisconnectPopup("OnMatchJoinFailure");
+      Run(HalvexSessionManager::Instance().Reconnect());
+      break;
     case JoinRefusal::MatchNotFound:
       game.CleanMatchData(game.currentMatchId);
       loading.FinishWith("Table is no longer available.");

@@ -51,6 +51,8 @@ void MenuController::OnSessionReconnectSuccess(const std::string& status) {
   requests_.ListUserClubs.Raise(CustomGameManager::Instance().UserId());
   menuView_.SetRetryConnectionPopup(false);
   Log("[{0}] : Reconnect to old session success.", kTag);
+  // Meanwhile a table may have paid its chips back, or be keeping a seat of which we never heard.
+  HalvexSessionManager::Instance().FetchUserProfile(true);
 }
 
 void MenuController::OnSessionReconnectFailure(const std::string& reason) {

@@ -44,6 +44,7 @@ void TurnController::HandleMyTurn(const MyTurnData<Turn, TurnInfo>& myTurn, std:
   Log("[{0}] My Turn Data Received", logTag);
   ApplyOrPark([this, turn = myTurn.turn_data, turnInfo = myTurn.player_turn_info] {
     CloseLastTurn(turn, true);
+    if (HasLeftHand()) return;
     UpdateViewForMyTurn(turn.next_turn_timeout, turn.next_turn_seat_no);
     // A turn that is offered again has been refused, and the chips that the bar took off were never paid.
     BarOf(scene_, turn).SetBuyInAmount();
@@ -59,6 +60,7 @@ void TurnController::CloseLastTurn(const Turn& turn, bool writesActivity) {
     return;
   }
   const PlayerModel& lastPlayer = turn.last_player_data->player_model;
+  if (scene_.seatController.IsMe(lastPlayer.player_id) && HasLeftHand()) return;
   scene_.seatController.UpdatePlayerData(*turn.last_player_data);
   if (writesActivity) WriteActivity(scene_.activityLogController, turn);
   if (scene_.seatController.IsMe(lastPlayer.player_id)) {
@@ -98,6 +100,8 @@ void TurnController::CleanData() {
   waiting_.Stop();
   parkedTurns_.clear();
 }
+
+bool TurnController::HasLeftHand() const { return scene_.seatController.GetMyPlayerState() <= PlayerState::SITTING; }
 
 void TurnController::ApplyOrPark(std::function<void()> apply) {
   // Also behind turns that are still parked although the deal has just ended.

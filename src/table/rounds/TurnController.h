@@ -28,6 +28,8 @@ class TurnController : public Component {
   void CleanData();
 
  private:
+  /// A player may stand up while turns are parked. Those of the others are still due then.
+  bool HasLeftHand() const;
   void ApplyOrPark(std::function<void()> apply);
   Task<> ApplyParkedTurns();
 

@@ -133,8 +133,6 @@ void MessageDispatcher::OnStandUpCallback() {
   const auto answer = TakeChips(Read<MySeatStateCallbackData>("StandUpCallback", "StandUpCallback"));
   hud_.HideUserInfoPanel();
   WithRoundFlow([&](auto& flow) { flow.HandleStandUpCallback(answer); });
-  // A player who stays seated still needs the turns that wait for the end of the deal.
-  if (answer.error_code == MatchErrorCodes::SUCCESS) scene_.turnController.CleanData();
   hud_.ShowTipButton();
   RecordPlayerState();
 }

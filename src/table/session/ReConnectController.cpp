@@ -40,6 +40,8 @@ Task<> ReConnectController::ReconnectToGame() {
   } else {
     Log("[{0}] : Loading Game Scene from Game Scene normal.", kTag);
   }
+  // A snapshot names no wallet, and a tip or an answer that does may have been lost with the line.
+  HalvexSessionManager::Instance().FetchUserProfile(false);
   OpenSceneManager::Instance().LoadScene(GameSceneConfig::GameScene);
   loading.ShowBriefly("Loading game..");
 }

@@ -186,6 +186,8 @@ Task<> TableNavigator::Rejoin(std::string matchId) {
       Log("[{0}] : Re-Joined MatchId : {1} and match label : {2}", "GameController/OnMatchJoinSuccess", match.match_id,
           match.label);
       Loading().ShowLoadingPanel({}, LoadingManager::FULL);
+      // The snapshot replaces whatever has queued up meanwhile, but it names no wallet.
+      Session().FetchUserProfile(false);
       // The scene reloads as soon as this has been sent.
       Session().RefreshMatchState(matchId);
       co_return;
