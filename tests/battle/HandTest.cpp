@@ -65,12 +65,12 @@ TEST_F(BattleHand, ASlotPickedBeforeTheTimeRanOutGivesNoPlayedCardBack) {
   EXPECT_FALSE(player.CanTap("goBtn"));
 }
 
-TEST_F(BattleHand, ARejoinLeavesUnplayedSlotsOpenButSortingTheLastThreeCardsLocksThem) {
+TEST_F(BattleHand, NeitherARejoinNorSortingTheLastThreeCardsLocksUnplayedSlots) {
   Enter(R"("my_cards_data":{"cards":[1,2,3]},"turn_cards":[20,21,22])");
   Move("turnCards#0", "myCards#0");
   player.Tap("OnSortClick");
   Move("turnCards#1", "myCards#0");
-  EXPECT_THAT(Mine().turnCards.Places(), ElementsAre(1, 21, 22));
+  EXPECT_THAT(Mine().turnCards.Places(), ElementsAre(1, 20, 22));
 }
 
 TEST_F(BattleHand, TheServersWordReplacesTheCardsAndBadOnesAreSkipped) {

@@ -127,6 +127,13 @@ TEST_F(RoundFlow, ThePotRunsDownAsItIsPaidAndTheNextRoundWaitsForThat) {
   EXPECT_FALSE(player.Shows("Trail"));
 }
 
+TEST_F(RoundFlow, ALosersUnmatchedChipsAreBackOnceThePotIsPaid) {
+  Enter({.players = Everybody(PLAYING)});
+  EndRound(R"({"winners_list":{"Tara":{"c_won":1000}}})");
+  Pass(3500ms);
+  EXPECT_EQ(Seat(ravi).coinsAmount.Text(), "5,600");
+}
+
 TEST_F(RoundFlow, StandingUpWhileThePotIsPaidIsNotUndoneByTheHeldBackReadyMessage) {
   Enter({.players = Everybody(PLAYING)});
   EndRound(raviWins);

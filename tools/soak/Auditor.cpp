@@ -24,8 +24,9 @@ Duration TimeToShow(const link::MatchState& message) {
   switch (message.opcode) {
     case ClientMatchOpcodes::RoundOver: return 3600ms;
     case ClientMatchOpcodes::SideShowResult: return 4200ms;
+    // A battle's result is shown for 4.5 s, and then the Menu loads.
+    case ClientMatchOpcodes::GameOver: return 4700ms;
     case ClientMatchOpcodes::GamePlay:
-    case ClientMatchOpcodes::GameOver:
     case ClientMatchOpcodes::TableJoin: return 4500ms;
     default: return kMoment;
   }

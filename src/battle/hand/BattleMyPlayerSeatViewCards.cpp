@@ -63,7 +63,10 @@ void BattleMyPlayerSeatView::OnCardClick(QObject* place) {
 void BattleMyPlayerSeatView::OnSortClick() {
   const std::vector<int32_t> current = myCards.Cards();
   const std::vector<int32_t> sorted = SortedByRank(current);
+  // Three cards left in the hand do not mean that those in the slots have been played.
+  const bool hasPlayed = hasPlayedTurnCards.IsOn();
   PopulateCards(sorted);
+  hasPlayedTurnCards.SetOn(hasPlayed);
   if (sorted != current) OnCardsUpdate();
 }
 

@@ -147,6 +147,11 @@ Task<> SeatController::GameOverAnimation(std::vector<PotWinnerData> pots, int64_
   co_await Seconds(1.0);
   tableView.UpdateMainPotValue(0);
   tableView.ShowMainPot(false);
+  // A loser's chips change too, when part of a bet was not matched and has come back.
+  for (SeatView& seat : Seats()) {
+    seat.UpdatePlayerData();
+    seat.UpdateRemainingBuyIn();
+  }
 }
 
 }  // namespace velmora
