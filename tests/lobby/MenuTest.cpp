@@ -190,6 +190,7 @@ TEST_F(MenuTest, ALastTableThatCannotBeReachedDoesNotCoverTheRetryPopup) {
   server.RefuseConnections();
   server.Drop();
   player.Expect("Disconnected from server.");
+  server.RefuseConnections(false);
   ScriptAccount(R"({"l_m_id":"running"})");
   ReloadMenu();
   EXPECT_TRUE(player.CanTap("RetryToConnect"));
