@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QSocketNotifier>
+#include <QSslSocket>
 
 #include <fmt/core.h>
 #include <sys/signalfd.h>
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
     QObject::connect(&ending, &QSocketNotifier::activated, QCoreApplication::quit);
     fmt::print("{}\n", house.LaunchConfigUrl());
     std::fflush(stdout);
+    // The first WebSocket would load the TLS library while a player waits; now the game is still opening its window.
+    QSslSocket::supportsSsl();
     return QCoreApplication::exec();
   } catch (const std::exception& error) {
     fmt::print(stderr, "velmora-house: {}\n", error.what());

@@ -20,12 +20,15 @@ Item {
     width: parent.width / scale
     height: parent.height / scale
 
+    // The slowest picture of the first frame is drawn while the Splash is still being loaded.
+    Component.onCompleted: wall.ensurePolished()
+
     Binding {
         target: Theme
         property: "pixelRatio"
         value: root.scale
     }
-    Backdrop {}
+    Backdrop { id: wall }
     Item {
         id: scenes
         anchors.fill: parent

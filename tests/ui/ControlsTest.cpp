@@ -152,6 +152,20 @@ TEST_F(ControlsTest, FieldsKeepTheirLimitsAndTabMovesDownButNotBeyondTheLast) {
   EXPECT_EQ(Text("first.editor.text"), "");
 }
 
+TEST_F(ControlsTest, APictureThatChangedWhileHiddenIsWholeInItsFirstFrame) {
+  Load(R"(Art { id: it; source: "qrc:/assets/cards/back.svg" }
+          Art { x: 200; width: 104; height: 144; source: "qrc:/assets/cards/card_1.svg" })");
+  const QImage wanted = window.grabWindow().copy(200, 0, 104, 144);
+  const auto shown = [&] { return window.grabWindow().copy(0, 0, 104, 144); };
+  Eval("it.visible = false; it.source = 'qrc:/assets/cards/card_1.svg'; it.width = 104; it.height = 144");
+  const QImage blank = shown();
+  EXPECT_NE(blank, wanted);
+  Eval("it.visible = true");
+  EXPECT_EQ(shown(), wanted);
+  Eval("it.source = ''");
+  EXPECT_EQ(shown(), blank);
+}
+
 TEST_F(ControlsTest, AFlightFollowsAMovingAnchorAndIsGoneAfterItsTime) {
   Load(R"(Item { x: 100; FlightAnchor { name: "seat" } }
           Item { id: pot; x: 300; FlightAnchor { name: "pot" } }
