@@ -12,6 +12,7 @@ namespace velmora {
 namespace {
 
 constexpr qsizetype kSpareBytes = 1 << 20;
+constexpr qsizetype kSmallBytes = 128 << 10;
 
 struct Entry {
   RasterSpec spec;
@@ -52,8 +53,8 @@ QImage Draw(const RasterSpec& spec) {
   image.mirror(spec.mirror, spec.mirrorVertically);
   // The renderer then copies instead of blending, and skips whatever lies underneath.
   if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
-  // A copy, since an image keeps the engine that painted it, with all its buffers.
-  return image.copy();
+  // An image keeps the engine that painted it, whose buffers outweigh a small picture; a copy does not.
+  return image.sizeInBytes() < kSmallBytes ? image.copy() : image;
 }
 
 qsizetype BytesOf(QSize size) { return qsizetype{size.width()} * size.height() * qsizetype{sizeof(QRgb)}; }
