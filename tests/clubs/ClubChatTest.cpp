@@ -77,6 +77,20 @@ TEST_F(ClubChat, ABubbleShowsAtOnceAndIsMarkedIfItsSendFails) {
   player.Expect("Not sent");
 }
 
+TEST_F(ClubChat, APanelWhoseInputIsLockedStillShowsWhatIsReceived) {
+  SignIn();
+  Taps({"chatBtn"});
+  Screens().chatView.SetChatMessageInputField(false);
+  ChatHistory& history = Screens().clubChatController.chatMessagesList;
+  history.SetReceivedMessage("welcome", ChatType::TEXT);
+  player.Expect("welcome");
+  EXPECT_FALSE(history[0].isSent);
+  EXPECT_FALSE(player.CanTap("chatMessageInputField"));
+
+  Screens().chatView.SetChatMessageInputField(true);
+  EXPECT_TRUE(player.CanTap("chatMessageInputField"));
+}
+
 TEST_F(ClubChat, OnlyRequestsForAPositiveAmountAreListed) {
   ScriptHistory({Message(2, "0"), Message(2, "-5"), Message(2, "lots")});
   SignIn();

@@ -28,7 +28,7 @@ void BattleSeatView::UpdateSeatView() {
   const PlayerModel& model = player->player_model;
   Log("[{0}] SeatNo = {1} player name = {2}", "BattleSeatView/UpdateViewFromEmptyToAnyState", GetSeatNo(),
       model.player_display_name);
-  ShowProfile(model.player_display_name, model.player_avatar_url, model.is_vip);
+  UpdatePlayerProfile(model.player_display_name, model.player_avatar_url, model.is_vip);
   ChangeViewToPlayState();
 }
 

@@ -11,7 +11,7 @@ ClubDetailView::ClubDetailView(ClubListView& clubListView, const link::Group& cl
     : ClubSummaryView(clubListView), clubListView_(clubListView), clubInfo_(clubInfo) {}
 
 void ClubDetailView::Awake() {
-  ShowClub(clubInfo_);
+  SetClubDetails(clubInfo_);
   ResetJoinButton();
 }
 
@@ -20,11 +20,11 @@ void ClubDetailView::ResetJoinButton() {
   const bool isMine = clubs.IsMyClub(clubInfo_.id);
   joinBtn.SetVisible(!isMine || !clubs.HasJoinedClub());
   if (isMine) {
-    SetJoinButton("CLUB.REQUEST_SENT", false);
+    SetJoinButtonInteractState("CLUB.REQUEST_SENT", false);
   } else if (clubInfo_.edge_count < clubInfo_.max_count) {
-    SetJoinButton("CLUB.JOIN", true);
+    SetJoinButtonInteractState("CLUB.JOIN", true);
   } else {
-    SetJoinButton("CLUB.CLUB_FULL", false);
+    SetJoinButtonInteractState("CLUB.CLUB_FULL", false);
   }
 }
 
@@ -33,7 +33,7 @@ void ClubDetailView::OnJoinButtonClick() {
 
   ClubManager& clubs = ClubManager::Instance();
   if (!clubs.myClub) {
-    SetJoinButton("CLUB.REQUEST_SENT", false);
+    SetJoinButtonInteractState("CLUB.REQUEST_SENT", false);
     clubs.JoinClub(clubInfo_.id);
   } else if (clubs.GetMyClubState() == ClubState::REQUESTED_TO_JOIN) {
     clubListView_.ShowPendingRequestPopup(clubInfo_.id);
@@ -50,7 +50,7 @@ bool ClubDetailView::CanJoinClub() const {
   return me.level >= rule.min_player_level && me.h_won >= rule.min_hands_won;
 }
 
-void ClubDetailView::SetJoinButton(const char* labelKey, bool interactable) {
+void ClubDetailView::SetJoinButtonInteractState(const char* labelKey, bool interactable) {
   joinBtn.SetText(Localized("MENU", labelKey));
   joinBtn.SetInteractable(interactable);
 }

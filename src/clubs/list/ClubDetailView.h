@@ -23,7 +23,7 @@ class ClubDetailView : public ClubSummaryView {
  private:
   void Awake() override;
   bool CanJoinClub() const;
-  void SetJoinButton(const char* labelKey, bool interactable);
+  void SetJoinButtonInteractState(const char* labelKey, bool interactable);
 
   ClubListView& clubListView_;
   const link::Group clubInfo_;

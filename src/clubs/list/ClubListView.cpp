@@ -7,13 +7,17 @@ namespace velmora {
 
 void ClubListView::ProcessClubSearchResult(const link::GroupList& groupList) {
   Log("[{0}] : Listing all groups", "ClubController/ProcessClubSearchResult");
-  createClubBtn.SetInteractable(ClubManager::Instance().GetMyClubState() != ClubState::SUPER_ADMIN);
+  SetCreateButton();
   clubsObjectList.Clear();
   for (const link::Group& club : groupList.groups) {
     LogWarning("Group name = {0}", club.name);
     clubsObjectList.Add(*this, club);
   }
   noClubsPanel.SetVisible(clubsObjectList.IsEmpty());
+}
+
+void ClubListView::SetCreateButton() {
+  createClubBtn.SetInteractable(ClubManager::Instance().GetMyClubState() != ClubState::SUPER_ADMIN);
 }
 
 void ClubListView::ResetJoinButtons() {

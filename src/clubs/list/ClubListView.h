@@ -40,6 +40,7 @@ class ClubListView : public View {
   Q_INVOKABLE void OnYesClick();
 
  private:
+  void SetCreateButton();
   void AskToSwitch(const std::string& newClubId, const char* questionKey);
 
   std::string newClubId_;

@@ -19,7 +19,7 @@ std::string CountryName(int32_t country) {
 
 }  // namespace
 
-void ClubSummaryView::ShowClub(const link::Group& club) {
+void ClubSummaryView::SetClubDetails(const link::Group& club) {
   clubAvatar.SetSource(ClubManager::Instance().GetClubAvatar(club.avatar_url));
   clubName.SetText(club.name);
   clubDescription.SetText(club.description);

@@ -27,7 +27,7 @@ class ClubSummaryView : public View {
 
  protected:
   /// What cannot be read is shown as "-".
-  void ShowClub(const link::Group& club);
+  void SetClubDetails(const link::Group& club);
 };
 
 }  // namespace velmora

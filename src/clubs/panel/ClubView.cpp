@@ -43,13 +43,13 @@ void ClubView::OnCreateClubTabClick() {
 
 void ClubView::OnMembersTabClick() {
   Log("[{0}] Members list tab clicked", "ClubView/OnMembersTabClick");
-  Navigate(membersListView.membersListPanel, membersListTab);
+  NavigateToMembersList();
   ClubManager::Instance().ListClubMembers();
 }
 
 void ClubView::OnMemberRequestTabClick() {
   Log("[{0}] Members request tab clicked", "ClubView/OnMemberRequestTabClick");
-  Navigate(membersListView.membersRequestListPanel, membersRequestTab);
+  NavigateToMemberRequestList();
   ClubManager::Instance().ListClubMembers();
 }
 
@@ -153,6 +153,10 @@ void ClubView::NavigateToEditClubTab() {
   createClubView.SetupForEdit();
   Navigate(createClubView.panel, createClubTab);
 }
+
+void ClubView::NavigateToMembersList() { Navigate(membersListView.membersListPanel, membersListTab); }
+
+void ClubView::NavigateToMemberRequestList() { Navigate(membersListView.membersRequestListPanel, membersRequestTab); }
 
 void ClubView::Navigate(Panel& panel, Button& tab) {
   if (currentlyOpenPanel_ && currentlyOpenPanel_ != &panel) currentlyOpenPanel_->Hide();

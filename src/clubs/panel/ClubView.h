@@ -64,6 +64,8 @@ class ClubView : public View {
   void NavigateToMyClubTab();
   void NavigateToClubListTab();
   void NavigateToCreateClubTab();
+  void NavigateToMembersList();
+  void NavigateToMemberRequestList();
   void Navigate(Panel& panel, Button& tab);
 
   Button* currentlySelectedTab_ = nullptr;

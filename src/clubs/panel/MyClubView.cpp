@@ -9,7 +9,7 @@ void MyClubView::SetupGroupDetails() {
   const auto& myClub = ClubManager::Instance().myClub;
   if (!myClub) return;
   clubId_ = myClub->group.id;
-  ShowClub(myClub->group);
+  SetClubDetails(myClub->group);
   SetButtonOptions();
 }
 

@@ -14,10 +14,10 @@ std::string ShortSenderName(const std::string& senderName) { return CutText(send
 
 std::string SenderPrefix(const std::string& senderName) { return ShortSenderName(senderName) + " :"; }
 
-ChatItemView* ChatHistory::AddSent(const std::string& message, ChatType chatType) {
+ChatItemView* ChatHistory::AddUnnamed(const std::string& message, ChatType chatType, bool isSent) {
   const ChatContent content = ContentOf(message, chatType);
   if (content.text.empty()) return nullptr;
-  return content.isEmoji ? &Add("", content.text, true) : &Add(content.text, "", true);
+  return content.isEmoji ? &Add("", content.text, isSent) : &Add(content.text, "", isSent);
 }
 
 void ChatHistory::AddReceived(const std::string& senderName, const std::string& message, ChatType chatType) {

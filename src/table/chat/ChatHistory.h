@@ -12,8 +12,13 @@ namespace velmora {
 class ChatHistory : public Rows<ChatItemView> {
  public:
   /// Null if there was nothing to show.
-  ChatItemView* AddSent(const std::string& message, ChatType chatType);
+  ChatItemView* AddSent(const std::string& message, ChatType chatType) { return AddUnnamed(message, chatType, true); }
   void AddReceived(const std::string& senderName, const std::string& message, ChatType chatType);
+  /// Another player's bubble without a name before it.
+  void SetReceivedMessage(const std::string& message, ChatType chatType) { AddUnnamed(message, chatType, false); }
+
+ private:
+  ChatItemView* AddUnnamed(const std::string& message, ChatType chatType, bool isSent);
 };
 
 std::string ShortSenderName(const std::string& senderName);

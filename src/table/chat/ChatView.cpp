@@ -51,11 +51,15 @@ bool ChatView::OffersClubTab() const {
 void ChatView::SetState(ChatState state) {
   currentChatState_ = state;
   const bool club = state == ChatState::CLUB;
-  tableChatHeader.SetSelected(!club);
-  tableChatHeader.SetInteractable(club);
-  clubChatHeader.SetSelected(club);
-  clubChatHeader.SetInteractable(!club);
+  EnableTableChatHeaderBtns(club);
   ReportClubPage(club && chatPanel.IsVisible());
+}
+
+void ChatView::EnableTableChatHeaderBtns(bool doEnable) {
+  tableChatHeader.SetSelected(!doEnable);
+  tableChatHeader.SetInteractable(doEnable);
+  clubChatHeader.SetSelected(doEnable);
+  clubChatHeader.SetInteractable(!doEnable);
 }
 
 void ChatView::ReportClubPage(bool inView) {
@@ -104,7 +108,7 @@ void ChatView::Send(const std::string& message, ChatType chatType) {
 
 QObject* ChatView::TableChat() const { return chatController_; }
 
-QStringList ChatView::QuickMessageTexts() {
+QStringList ChatView::InitQuickMessages() {
   const auto file = TryFromJson<QuickMessages>(ReadTextFile(":/assets/text/quickchatmessages.json").value_or(""));
   QStringList texts;
   for (const std::string& text : file.value_or(QuickMessages{}).chatmessages) texts << QString::fromStdString(text);

@@ -17,7 +17,7 @@ class ClubChatTab;
 class ChatView : public View {
   Q_OBJECT
   Q_PROPERTY(QObject* tableChat READ TableChat CONSTANT)
-  Q_PROPERTY(QStringList quickMessages READ QuickMessageTexts CONSTANT)
+  Q_PROPERTY(QStringList quickMessages READ InitQuickMessages CONSTANT)
   Q_PROPERTY(QStringList emoji READ EmojiPictures CONSTANT)
   WIDGET(LeftSlidePanel, chatPanel)
   WIDGET(Button, tableChatHeader)
@@ -34,6 +34,8 @@ class ChatView : public View {
 
   /// For the scene to call before it starts.
   void SetClubChat(ClubChatTab& clubChatController) { clubChatController_ = &clubChatController; }
+  /// Lets the player type, or not.
+  void SetChatMessageInputField(bool status) { chatMessageInputField.SetInteractable(status); }
 
   Q_INVOKABLE void ShowChatPanel(bool value);
   Q_INVOKABLE void OnTableTabClick() { SetState(ChatState::TABLE); }
@@ -47,11 +49,13 @@ class ChatView : public View {
   void Awake() override;
   bool OffersClubTab() const;
   void SetState(ChatState state);
+  /// The tab that cannot be tapped is the open one.
+  void EnableTableChatHeaderBtns(bool doEnable);
   void ReportClubPage(bool inView);
   void RefreshSendButton();
   void Send(const std::string& message, ChatType chatType);
   QObject* TableChat() const;
-  static QStringList QuickMessageTexts();
+  static QStringList InitQuickMessages();
   static QStringList EmojiPictures();
 
   ChatController* chatController_;

@@ -41,8 +41,8 @@ void PlayerActionView::EnableActionButtons(const TeenpattiPlayerTurnInfo& turnIn
   isPokerPatti_ = false;
   currentBet_ = turnInfo.current_bet;
   raisedBet_ = turnInfo.raised_bet;
-  OfferChaal(turnInfo.can_play);
-  OfferShow(turnInfo.can_sideshow, turnInfo.can_show);
+  UpdateChaalButton(turnInfo.can_play);
+  UpdateShowButton(turnInfo.can_sideshow, turnInfo.can_show);
   increaseBetBtn.SetVisible(turnInfo.can_play);
   decreaseBetBtn.SetVisible(turnInfo.can_play);
   allInBtn.SetVisible(turnInfo.can_allin);
@@ -53,28 +53,32 @@ void PlayerActionView::EnableActionButtons(const PokerPattiPlayerTurnInfo& turnI
   isPokerPatti_ = true;
   currentBet_ = turnInfo.chaal_bet;
   raisedBet_ = 0;
-  OfferChaal(turnInfo.can_chaal);
-  OfferShow(turnInfo.can_chaal && turnInfo.can_sideshow, turnInfo.can_show);
+  UpdateChaalButton(turnInfo.can_chaal);
+  UpdateShowButton(turnInfo.can_chaal && turnInfo.can_sideshow, turnInfo.can_show);
   addChipsPlayBtn.SetVisible(!turnInfo.can_chaal && turnInfo.can_add_chips_chaal);
 
   const bool canRaise = turnInfo.can_chaal && turnInfo.can_raise;
-  raiseBtn.SetVisible(canRaise);
   allInBtn.SetVisible(canRaise || turnInfo.can_allin);
+  UpdateRaiseButton(canRaise, turnInfo);
+  SetStake(false);
+}
+
+void PlayerActionView::UpdateRaiseButton(bool canRaise, const PokerPattiPlayerTurnInfo& turnInfo) {
+  raiseBtn.SetVisible(canRaise);
   if (canRaise) {
     raisePanelView.UpdateRaiseCheckpoints(turnInfo.raised_min_bet, NineTenthsOf(turnInfo.raised_max_bet),
                                           turnInfo.can_allin);
   } else {
     raisePanelView.CloseRaisePanel();
   }
-  SetStake(false);
 }
 
-void PlayerActionView::OfferChaal(bool canChaal) {
+void PlayerActionView::UpdateChaalButton(bool canChaal) {
   chaalBtn.SetVisible(canChaal);
   chaalBtn.SetText(Caption(MyGameData().is_cards_seen ? Constant::CHAAL_BUTTON_TEXT : Constant::BLIND_BUTTON_TEXT));
 }
 
-void PlayerActionView::OfferShow(bool canSideShow, bool canShow) {
+void PlayerActionView::UpdateShowButton(bool canSideShow, bool canShow) {
   offersSideShow_ = canSideShow;
   sideShowBtn.SetVisible(canSideShow || canShow);
   sideShowBtn.SetText(Caption(canSideShow ? Constant::SIDESHOW_BUTTON_TEXT : Constant::SHOW_BUTTON_TEXT));
@@ -84,6 +88,10 @@ void PlayerActionView::SetStake(bool raised) {
   playerCurrentBet_ = raised ? raisedBet_ : currentBet_;
   increaseBetBtn.SetInteractable(!raised && raisedBet_ != 0);
   decreaseBetBtn.SetInteractable(raised);
+  UpdateChaalText();
+}
+
+void PlayerActionView::UpdateChaalText() {
   chaalAmount.SetText(NumberToCoinsFormat(playerCurrentBet_));
   // A side-show request carries no amount, so it always costs the plain stake.
   sideShowAmount.SetText(NumberToCoinsFormat(offersSideShow_ ? currentBet_ : playerCurrentBet_));

@@ -45,9 +45,12 @@ class PlayerActionView : public ActionBar {
   void EndTurn() override;
   void Raise(int64_t amount) override { SendTurnData(PPTurnActions::RAISE, amount); }
 
-  void OfferChaal(bool canChaal);
-  void OfferShow(bool canSideShow, bool canShow);
+  void UpdateChaalButton(bool canChaal);
+  void UpdateShowButton(bool canSideShow, bool canShow);
+  void UpdateRaiseButton(bool canRaise, const PokerPattiPlayerTurnInfo& turnInfo);
   void SetStake(bool raised);
+  /// Writes what chaal and show would cost.
+  void UpdateChaalText();
   void OnSideShowChosen();
   /// Poker Patti's actions name Teen Patti's as well.
   void Play(PPTurnActions action, int64_t betAmount);

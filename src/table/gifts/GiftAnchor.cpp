@@ -18,6 +18,10 @@ GiftAnchor::GiftAnchor(Visibility visibility) : Widget(visibility), name_(Unique
 
 void GiftAnchor::Land(const std::string& picture) {
   Set(picture_, picture);
+  SetIdleState();
+}
+
+void GiftAnchor::SetIdleState() {
   Set(fresh_, true);
   settling_ = Engine::Instance().GameClock().After(kFreshFor, [this] { Set(fresh_, false); });
 }

@@ -28,6 +28,8 @@ class GiftAnchor : public Widget {
   void Clear();
 
  private:
+  /// Lets the new gift show off, and then come to rest.
+  void SetIdleState();
   QString QmlName() const { return QString::fromStdString(name_); }
   QString QmlPicture() const { return QString::fromStdString(picture_); }
 

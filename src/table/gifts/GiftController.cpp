@@ -38,9 +38,13 @@ void GiftController::EnableGiftPanel() {
 void GiftController::SendGiftData(int giftIndex, bool sendToAllCheck) {
   Log("In Sending gift data, giftIndex = {0}  sendtoall = {1}", giftIndex, sendToAllCheck);
   Log("Using {0}", AtCardTable() ? "seatcontroller" : "battlercontroller");
-  seats_.SendGift({.receiver_player_id = sendToAllCheck ? "" : seats_.GetPlayerIdAt(receiverSeatId_),
-                   .send_to_all = sendToAllCheck,
-                   .gift_id = giftIndex});
+  SetGiftStatus(giftIndex, sendToAllCheck);
+}
+
+void GiftController::SetGiftStatus(int giftId, bool isSendToAll) {
+  seats_.SendGift({.receiver_player_id = isSendToAll ? "" : seats_.GetPlayerIdAt(receiverSeatId_),
+                   .send_to_all = isSendToAll,
+                   .gift_id = giftId});
 }
 
 void GiftController::HandleGiftSentResponseData(const GiftResponseData& response) {
@@ -59,13 +63,17 @@ void GiftController::HandleGiftMatchData(const std::optional<GiftReceivedData>& 
   Log("sender id = {0}", delivery->sender_player_id);
   if (delivery->receivers_player_id.empty()) return Log("gift receiver player list is null");
   Log("count = {0}", delivery->receivers_player_id.size());
-  const std::string picture = GiftPicture(delivery->gift_id);
-  if (picture.empty()) return LogWarning("[{0}] : Unknown gift {1}", "ReceiveGiftData", delivery->gift_id);
+  GiftDataAnimation(*delivery);
+}
+
+void GiftController::GiftDataAnimation(const GiftReceivedData& delivery) {
+  const std::string picture = GiftPicture(delivery.gift_id);
+  if (picture.empty()) return LogWarning("[{0}] : Unknown gift {1}", "ReceiveGiftData", delivery.gift_id);
 
   if (!AtCardTable()) Log("[{0}] Received gift data.", "ReceiveGiftData");
-  for (const std::string& receiverId : delivery->receivers_player_id) {
+  for (const std::string& receiverId : delivery.receivers_player_id) {
     if (AtCardTable()) Log("{0}", seats_.GetSeatNo(receiverId));
-    Run(ShareGift(picture, delivery->sender_player_id, receiverId));
+    Run(ShareGift(picture, delivery.sender_player_id, receiverId));
   }
 }
 

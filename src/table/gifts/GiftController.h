@@ -32,6 +32,9 @@ class GiftController : public Component {
   void HandleGiftMatchData(const std::optional<GiftReceivedData>& delivery);
 
  private:
+  /// Sends the gift to everybody, or to whoever sits in the remembered seat now.
+  void SetGiftStatus(int giftId, bool isSendToAll);
+  void GiftDataAnimation(const GiftReceivedData& delivery);
   Task<> ShareGift(std::string picture, std::string senderId, std::string receiverId);
 
   GiftSeats& seats_;

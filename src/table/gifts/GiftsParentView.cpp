@@ -13,6 +13,10 @@ using NumberConvertor::NumberToCoinsFormat;
 
 void GiftsParentView::ActivateGiftPanel(const Gift& catalogue) {
   AudioManager::Instance().OnButtonClick();
+  OpenGiftPanel(catalogue);
+}
+
+void GiftsParentView::OpenGiftPanel(const Gift& catalogue) {
   SetupGifts(catalogue);
   giftPanel.Show();
 }

@@ -28,6 +28,7 @@ class GiftsParentView : public View {
   Q_INVOKABLE void OnCloseClick() { giftPanel.Close(); }
 
  private:
+  void OpenGiftPanel(const Gift& catalogue);
   void SetupGifts(const Gift& catalogue);
 
   GiftController& giftController_;

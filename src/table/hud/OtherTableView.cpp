@@ -27,16 +27,20 @@ void OtherTableView::Start() {
 void OtherTableView::SetIdleMode() {
   matchId_.clear();
   activeMode.Hide();
-  exitToLobby.SetText(Localized("GAME", "OPTION.EXITTOLOBBY"));
+  SetExitGameText(Localized("GAME", "OPTION.EXITTOLOBBY"));
 }
 
 void OtherTableView::SetActiveMode(const OtherTableInfoModel& other) {
   matchId_ = other.matchId;
   SetPlayerState(ToString(other.playerState));
-  tableId.SetText(other.sMatchId);
-  tableType.SetText(CaptionOf(other.tableType));
+  SetTableTypeAndId(other.tableType, other.sMatchId);
   activeMode.Show();
-  exitToLobby.SetText(Localized("GAME", "OPTION.EXITTHISGAME"));
+  SetExitGameText(Localized("GAME", "OPTION.EXITTHISGAME"));
+}
+
+void OtherTableView::SetTableTypeAndId(TableType type, const std::string& shortId) {
+  tableId.SetText(shortId);
+  tableType.SetText(CaptionOf(type));
 }
 
 void OtherTableView::StartTurnAnimation() {

@@ -46,6 +46,8 @@ class OtherTableView : public View {
 
  private:
   void Start() override;
+  void SetTableTypeAndId(TableType type, const std::string& shortId);
+  void SetExitGameText(const std::string& text) { exitToLobby.SetText(text); }
   Task<> TurnAnimation();
   void CloseMenuCanvas();
 

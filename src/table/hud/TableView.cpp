@@ -88,11 +88,15 @@ void TableView::HideRoundInfoPanel() {
 }
 
 Task<> TableView::ShowToastNotification(std::string msg, bool doAutoHide, double autoHideTime) {
-  toastNotificationText.SetText(msg);
-  toastNotificationPanel.Show();
+  ActivateToastNotification(msg);
   if (!doAutoHide) co_return;
   co_await Seconds(autoHideTime);
-  toastNotificationPanel.Close();
+  DeactivateToastNotification();
+}
+
+void TableView::ActivateToastNotification(const std::string& message) {
+  toastNotificationText.SetText(message);
+  toastNotificationPanel.Show();
 }
 
 void TableView::UpdateMainPotValue(int64_t newPotValue) {
@@ -114,7 +118,7 @@ void TableView::OnTipDealerClick() {
 
 void TableView::OnOptionsBtnClick() {
   LogWarning("On Stand up click");
-  standupBtn.SetInteractable(tableController_.GetMyPlayerState() != PlayerState::STANDING);
+  SetStandupBtn(tableController_.GetMyPlayerState() != PlayerState::STANDING);
   tableController_.ShowPopup(Popup::OPTIONS);
 }
 
@@ -122,7 +126,7 @@ void TableView::OnTableInfoClick() { tableController_.OpenTableInfoPanel(); }
 
 void TableView::OnStandupClick() {
   tableController_.SendStandUpRequest();
-  standupBtn.SetInteractable(false);
+  SetStandupBtn(false);
 }
 
 void TableView::OnSwitchTableClick() {

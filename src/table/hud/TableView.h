@@ -78,6 +78,10 @@ class TableView : public View {
  private:
   void Awake() override;
   void OnTipDealerClick();
+  void ActivateToastNotification(const std::string& message);
+  /// The text stays, to fade with the strip.
+  void DeactivateToastNotification() { toastNotificationPanel.Close(); }
+  void SetStandupBtn(bool doActive) { standupBtn.SetInteractable(doActive); }
 
   TableController& tableController_;
   Countdown countdown_{*this};

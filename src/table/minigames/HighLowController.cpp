@@ -23,17 +23,23 @@ bool HasRung(int rung) { return std::cmp_less(rung, RemoteConfig::Game().HighLow
 
 void HighLowController::Open() {
   betCount_ = 0;
-  leftRank_ = 0;
-  highLowView.leftCard.SetValue(kFaceDown);
+  ResetState();
   highLowView.panel.Show();
   InitHighLow();
-  scene_.gameController.SendHighLowRequestData({.state = 0});
+  FirstRequest();
 }
 
 void HighLowController::Close() {
   gameEnd_.Stop();
   highLowView.panel.Close();
 }
+
+void HighLowController::ResetState() {
+  leftRank_ = 0;
+  highLowView.leftCard.SetValue(kFaceDown);
+}
+
+void HighLowController::FirstRequest() { scene_.gameController.SendHighLowRequestData({.state = 0}); }
 
 void HighLowController::InitHighLow() {
   LogWarning("[{0}] : Init high low", "HighLowController/InitHighLow");

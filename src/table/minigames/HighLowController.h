@@ -31,6 +31,9 @@ class HighLowController : public Component {
   Q_INVOKABLE void OnLowClick() { CheckHighLow(HighLowBetDecision::LOW); }
 
  private:
+  void ResetState();
+  /// Asks for the card that the first guess is made against.
+  void FirstRequest();
   void InitHighLow();
   void UpdateBet(HighLowBetUpdate choice);
   void CheckHighLow(HighLowBetDecision decision);

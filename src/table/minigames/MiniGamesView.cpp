@@ -14,7 +14,7 @@ void MiniGamesView::OnHighLowCloseClick() {
 
 void MiniGamesView::OnSlotClick() {
   EnableButtons(false);
-  slotController.slotView.Open();
+  slotController.slotView.OnSlotGameBtnClick();
 }
 
 void MiniGamesView::OnSlotCloseClick() {

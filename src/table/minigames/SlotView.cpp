@@ -41,7 +41,7 @@ void SlotView::Awake() {
   ListenAlways(leverSlider.OnReleased, &SlotView::OnPointerUp);
 }
 
-void SlotView::Open() {
+void SlotView::OnSlotGameBtnClick() {
   slotController_.SendJackPotRequest();
   gameOverPanel.Hide();
   ShowStake();
@@ -106,9 +106,7 @@ Task<> SlotView::PullLever(JackPotModel jackpot) {
   EnableStakeButtons(false);
   co_await MoveLever();
 
-  slotResponseModel_.reset();
-  slotController_.CheckSlot(jackpot.bet_amount, jackpot.jackpot_id);
-  jackpotAmount.SetText(NumberToCoinsFormat(AddChips(jackpot.current_value, jackpot.bet_amount)));
+  SpinSlotBtnClick(jackpot);
   co_await SpinSlot();
   InitiateGameOver(*slotResponseModel_);
 }
@@ -125,6 +123,12 @@ Task<> SlotView::MoveLever() {
     co_await NextFrame();
   }
   leverSlider.SetValue(kLeverUp);
+}
+
+void SlotView::SpinSlotBtnClick(const JackPotModel& jackpot) {
+  slotResponseModel_.reset();
+  slotController_.CheckSlot(jackpot.bet_amount, jackpot.jackpot_id);
+  jackpotAmount.SetText(NumberToCoinsFormat(AddChips(jackpot.current_value, jackpot.bet_amount)));
 }
 
 Task<> SlotView::SpinSlot() {

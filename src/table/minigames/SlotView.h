@@ -31,7 +31,7 @@ class SlotView : public View {
  public:
   SlotView(Component& owner, SlotController& slotController) : View(owner), slotController_(slotController) {}
 
-  void Open();
+  void OnSlotGameBtnClick();
   void Close();
   void Updatejackpots(const JackPotsList& jackpots);
   /// The reels stop on this answer once they have rolled their time.
@@ -50,6 +50,8 @@ class SlotView : public View {
   void OnPointerUp();
   Task<> PullLever(JackPotModel jackpot);
   Task<> MoveLever();
+  /// Places the stake, which the jackpot shows at once.
+  void SpinSlotBtnClick(const JackPotModel& jackpot);
   Task<> SpinSlot();
   void InitiateGameOver(const SlotModel& result);
   void StopSpin();

@@ -68,6 +68,10 @@ void PlayerSeatView::SetpackState() {
   }
 }
 
+void PlayerSeatView::SetAllInState(bool isAllIn) {
+  if (seatView_) seatView_->allInPanel.SetVisible(isAllIn);
+}
+
 void PlayerSeatView::SetDealerSeat(bool isDealer) {
   Log("[{0}] Set Dealer seat = {1}", "PlayerSeatView/SetDealerSeat", isDealer);
   if (seatView_) seatView_->SetDealerSeat(isDealer);
@@ -90,7 +94,7 @@ void PlayerSeatView::HandleTurnOver() {
   seatView_->UpdatePlayerData();
   seatView_->UpdateRemainingBuyIn();
   const PlayerState state = seatView_->GetPlayerState();
-  if (state == PlayerState::ALL_IN) seatView_->allInPanel.Show();
+  if (state == PlayerState::ALL_IN) SetAllInState(true);
   if (state == PlayerState::PACKED) {
     SetpackState();
     AudioManager::Instance().OnCardsPack();
@@ -126,7 +130,7 @@ void PlayerSeatView::ShowCardsAtSideShow(const TeenPattiCardData& cards, bool si
 
 void PlayerSeatView::ShowBestHand(const PokerCardData& cards) {
   cardView.ShowPokerBestHand(cards);
-  if (seatView_) seatView_->allInPanel.Hide();
+  SetAllInState(false);
   SetHandInfo(cards.best_hand_info);
 }
 

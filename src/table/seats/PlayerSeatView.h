@@ -56,6 +56,7 @@ class PlayerSeatView : public View {
 
  private:
   void SetOpen(bool isOpen);
+  void SetAllInState(bool isAllIn);
   void ClearHand();
 
   SeatController& seatController_;

@@ -81,10 +81,7 @@ void SeatController::SetupMyPlayerCards(const TeenPattiCardData& cards) {
 }
 
 void SeatController::SetPlayerCardSeenStatus(int seatNo) {
-  SeatView* seat = ExpectSeatView(seatNo);
-  if (!seat) return;
-  seat->UpdatePlayerData();
-  seat->SetCardsSeenText(true);
+  if (SeatView* seat = ExpectSeatView(seatNo)) seat->UpdatePlayerCardSeenStatus();
 }
 
 void SeatController::HandlePlayedTurn(const TpTurnPlayedModel& turn) { scene_.gameController.SendTurnData(turn); }

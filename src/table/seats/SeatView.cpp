@@ -46,7 +46,7 @@ void SeatView::UpdateViewToAnyStateFromEmpty() {
   const PlayerModel& player = playerData_->player_model;
   Log("[{0}] SeatNo = {1} player name = {2}", "SeatView/UpdateViewFromEmptyToAnyState", GetSeatNo(),
       player.player_display_name);
-  ShowProfile(player.player_display_name, player.player_avatar_url, player.is_vip);
+  UpdatePlayerProfile(player.player_display_name, player.player_avatar_url, player.is_vip);
   UpdateToSittingFromAnyState();
   UpdateToPlayStateFromSitting();
 }
@@ -120,6 +120,11 @@ Task<> SeatView::DealCardsAnimation(int noOfCards) {
     Invoke(kCardFlightSeconds, [this, card] { cardsLanded.SetValue(card); });
     co_await Seconds(0.2);
   }
+}
+
+void SeatView::UpdatePlayerCardSeenStatus() {
+  UpdatePlayerData();
+  SetCardsSeenText(true);
 }
 
 void SeatView::SetCardsSeenText(bool isSeen) {

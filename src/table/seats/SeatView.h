@@ -61,6 +61,7 @@ class SeatView : public SeatFace {
 
   // The cards.
   void DealCards() { Run(DealCardsAnimation(cardView.userCards.Count())); }
+  void UpdatePlayerCardSeenStatus();
   void SetCardsSeenText(bool isSeen);
   void ShowTeenpattiCards(const TeenPattiCardData& cards);
   void ShowPokerCards(const PokerCardData& cards);

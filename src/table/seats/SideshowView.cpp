@@ -11,7 +11,7 @@ void SideshowView::ShowSideShowRequested(const SideShowRequestedData& request) {
   sideshowParent.Show();
   sideShowInfoText.SetText(Localized("GAME", "sideShowQuestion", seatController_.GetDisplayName(request.player_id)));
   timer_.Stop();
-  timer_ = Run(CountDown(request.sideshow_timeout));
+  timer_ = Run(UpdateTimer(request.sideshow_timeout));
 }
 
 void SideshowView::HideSideShowRequestPanel() {
@@ -24,7 +24,7 @@ void SideshowView::Answer(bool hasAccepted) {
   seatController_.SendSideShowResponse(hasAccepted);
 }
 
-Task<> SideshowView::CountDown(int64_t timeOut) {
+Task<> SideshowView::UpdateTimer(int64_t timeOut) {
   for (const Deadline deadline(timeOut); deadline.Passed() < 1; co_await NextFrame()) {
     sideShowSlider.SetValue(deadline.Passed());
   }

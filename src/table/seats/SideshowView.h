@@ -28,7 +28,7 @@ class SideshowView : public View {
 
  private:
   void Answer(bool hasAccepted);
-  Task<> CountDown(int64_t timeOut);
+  Task<> UpdateTimer(int64_t timeOut);
 
   SeatController& seatController_;
   Routine timer_;

@@ -50,7 +50,7 @@ void SeatFace::ShowVacant(bool isLocalPlayerSeated, const std::string& titleWhen
   giftAnchor.Hide();
 }
 
-void SeatFace::ShowProfile(const std::string& displayName, const std::string& avatarUrl, bool isVip) {
+void SeatFace::UpdatePlayerProfile(const std::string& displayName, const std::string& avatarUrl, bool isVip) {
   emptyIcon.Hide();
   seatOpacity.SetValue(1);
   titleText.SetText(displayName);

@@ -69,7 +69,7 @@ class SeatFace : public View {
  protected:
   /// The vacant chair: on offer to a player who stands, faint and with `titleWhenSeated` for one who has a seat.
   void ShowVacant(bool isLocalPlayerSeated, const std::string& titleWhenSeated);
-  void ShowProfile(const std::string& displayName, const std::string& avatarUrl, bool isVip);
+  void UpdatePlayerProfile(const std::string& displayName, const std::string& avatarUrl, bool isVip);
 
  private:
   std::string SeatAnchor() const { return "seat" + std::to_string(seatNo_); }
