@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <QThreadPool>
+
 #include "app/GameWindow.h"
 #include "app/Managers.h"
 #include "app/Tuning.h"
@@ -41,6 +43,8 @@ Application::Application(const LaunchOptions& options, Surroundings surroundings
 Application::~Application() {
   engine_.Scenes().Unload();
   window_.reset();
+  // A picture that is still being drawn needs the fonts, which go with Qt's application object.
+  QThreadPool::globalInstance()->waitForDone();
   managers_->Retire();
 }
 

@@ -4,8 +4,6 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QSslSocket>
-#include <QThreadPool>
 
 #include "platform/engine/Promise.h"
 #include "platform/link/WebSocketConnection.h"
@@ -55,11 +53,7 @@ NetworkTransport::~NetworkTransport() = default;
 
 Task<HttpReply> NetworkTransport::Fetch(HttpRequest request) {
   const QNetworkRequest prepared = Prepare(request);
-  if (!manager_) {
-    manager_ = std::make_unique<QNetworkAccessManager>();
-    // A WebSocket loads the TLS library even for a plain connection; this way the sign-in does not wait for that.
-    QThreadPool::globalInstance()->start([] { QSslSocket::supportsSsl(); });
-  }
+  if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
   const QPointer<QNetworkReply> reply =
       request.method == "GET" ? manager_->get(prepared)
                               : manager_->sendCustomRequest(prepared, QByteArray::fromStdString(request.method),
