@@ -60,6 +60,28 @@ TEST_F(ClubPanel, ADemotedCoLeaderLosesTheRequestsPage) {
   EXPECT_EQ(Tappable({"AcceptRequest", "membersRequestTab", "editClub", "leaveClub"}), "leaveClub ");
 }
 
+TEST_F(ClubPanel, ALeaderIsToldWhoADemotionLeftOutOfTheClub) {
+  ScriptMyClub(0);
+  ScriptMembers(0, Person("Ravi", 1));
+  server.On("groups.kick").Reply();
+  server.On("groups.add").Fail("group is full");
+  SignIn();
+  Taps({"clubBtn", "membersListTab"});
+  server.ClearRecords();
+  ScriptMembers(0, Person("Zoya", 2));
+  Taps({"demoteBtn"});
+  Pass(5s);
+
+  EXPECT_TRUE(player.Shows("Demotion Failed"));
+  EXPECT_TRUE(player.Shows("Ravi was removed from the club to be demoted, but could not be added back."));
+  EXPECT_EQ(server.Requests("groups.members").size(), 1);
+  std::vector<std::string> rows;
+  for (const MemberDetailsView& row : Screens().clubView.membersListView.members) rows.push_back(row.memberName.Text());
+  EXPECT_THAT(rows, ElementsAre("me", "Zoya"));
+  Taps({"okBtn"});
+  EXPECT_FALSE(player.Shows("Demotion Failed"));
+}
+
 TEST_F(ClubPanel, MembersAreOrderedAndOfferOnlyWhatTheOwnRankAllows) {
   // Promote, Demote and Kick: the letter if enabled, "-" if disabled, nothing if hidden.
   const std::pair<int, std::string> cases[] = {

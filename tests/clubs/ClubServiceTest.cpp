@@ -45,20 +45,37 @@ TEST_F(ClubService, DeletingTellsEverybodyElseRequestersIncluded) {
   EXPECT_FALSE(Clubs().myClub);
 }
 
-TEST_F(ClubService, ADemotionWhoseSecondStepFailsSendsNoNotice) {
+TEST_F(ClubService, ADemotionTriesAgainToAddTheMemberBackAndTellsWhenItCannot) {
   ScriptMyClub(0);
   SignIn();
+  const Heard demoted(Clubs().OnDemoteUserInClubSuccess);
   const Heard failed(Clubs().OnDemoteUserInClubFailure);
   Clubs().DemoteUserInClub({"ravi"}, "Member");
   Pass(1s);
   EXPECT_THAT(server.Requests("groups.add"), IsEmpty()) << "not before the removal is done";
 
-  server.On("groups.add").Fail("group is full");
+  // The first try meets a club that a joiner has just filled; the next finds the place free again.
+  server.On("groups.add").Hold();
   server.On("groups.kick").Reply();
-  Pass(1s);
-  EXPECT_THAT(server.Requests("groups.add"), ElementsAre(R"({"group_id":"g1","user_ids":["ravi"]})"));
-  EXPECT_EQ(failed.raised.size(), 1);
+  Pass(200ms);
+  server.On("groups.add").Fail("group is full");
+  server.On("groups.add").Reply();
+  Pass(2s);
+  EXPECT_EQ(server.Requests("groups.add").size(), 2);
+  EXPECT_EQ(demoted.raised.size(), 1);
+  EXPECT_THAT(Notices(), ElementsAre(testing::HasSubstr(R"("code":702)")));
+
+  server.ClearRecords();
+  server.On("groups.add").Fail("group is full");
+  Clubs().DemoteUserInClub({"ravi"}, "Member");
+  Pass(5s);
+  EXPECT_EQ(server.Requests("groups.add").size(), ClubManager::kReAddTries);
+  const auto* leftOut = failed.raised.at(0).inError.As<ClubManager::MembersLeftOut>();
+  ASSERT_TRUE(leftOut);
+  EXPECT_THAT(leftOut->userIds, ElementsAre("ravi"));
+  EXPECT_THAT(failed.raised.at(0).inError.GetFullMessage(), testing::EndsWith("--> group is full"));
   EXPECT_THAT(Notices(), IsEmpty());
+  EXPECT_EQ(demoted.raised.size(), 1);
 }
 
 TEST_F(ClubService, ASwitchWaitsForEachStepAndReportsWhatHappened) {

@@ -77,27 +77,28 @@ TEST_F(RPCHandlerTest, AnyErrorOfACallReachesItsFailureEventASubscribersToo) {
   EXPECT_THAT(second.raised, IsEmpty());
 }
 
-TEST_F(RPCHandlerTest, ARankIsShownOnlyForAnOwnerWhoHasScored) {
+TEST_F(RPCHandlerTest, ARankIsGivenOnlyForAnOwnerWhoHasScored) {
   core.remoteConfig.remoteConfigData.game_config = GameConfig{.HalvexBattleClubLeaderboardId = "clubs"};
-  for (const auto& [score, shown] : {std::pair{"12", "3"}, {"0", "-"}, {"", "-"}, {"many", "-"}}) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"12", "3"}, {"0", std::nullopt}, {"", std::nullopt}, {"many", std::nullopt}};
+  for (const auto& [score, rank] : cases) {
     server.On("leaderboard.list").Reply(fmt::format(R"({{"owner_records":[{{"score":"{0}","rank":"3"}}]}})", score));
-    Label rank;
-    rpc.GetClubBattleRank("g1", rank);
+    const Started call(rpc.GetClubBattleRank("g1"));
     clock.Advance(0s);
-    EXPECT_EQ(rank.Text(), shown) << score;
+    EXPECT_EQ(call.value.value(), rank) << score;
   }
+  const Started nobody(rpc.GetPlayerBattleRank(""));
+  EXPECT_EQ(nobody.value.value(), std::nullopt);
   EXPECT_THAT(server.Requests("leaderboard.list"), Each(R"({"leaderboard_id":"clubs","owner_ids":["g1"],"limit":1})"));
 }
 
 TEST_F(RPCHandlerTest, ALateReplyFindsTheScreenAsItIsThen) {
   Heard donations(rpc.OnDonationRequestSuccess);
   Heard lists(rpc.OnFriendListFetchSuccess);
-  server.On("leaderboard.list").Reply(R"({"owner_records":[{"score":"5","rank":"3"}]})");
   server.OnRpc("make_donation").Reply();
   server.On("friends.list").Reply();
 
-  auto gone = std::make_unique<Label>();
-  rpc.GetPlayerBattleRank("u2", *gone);
+  auto gone = std::make_unique<QObject>();
   rpc.MakeDonation({}, gone.get());
   rpc.GetFriendsList();
   gone.reset();

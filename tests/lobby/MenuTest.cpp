@@ -1,7 +1,9 @@
 #include "app/scenes/MenuScene.h"
 #include "core/config/AppPrefs.h"
+#include "core/navigation/LoadingManager.h"
 #include "core/navigation/OpenSceneManager.h"
 #include "core/state/CustomGameManager.h"
+#include "lobby/tables/MatchListManager.h"
 #include "support/ScriptedGame.h"
 
 namespace velmora {
@@ -105,6 +107,22 @@ TEST_F(MenuTest, CongratulatesOnceForEachHigherLevel) {
     ReloadMenu();
     EXPECT_EQ(player.Shows(std::string("YOUR LEVEL HAS INCREASED TO ") + level), congratulated) << level;
   }
+}
+
+TEST_F(MenuTest, TheBalanceFetchedAfterADonationLeavesAJoinCovered) {
+  SignIn();
+  server.On("match.join").Hold();
+  MatchListManager::Instance().JoinMatch("m1", false);
+  ScriptAccount(R"({"c_chips":105000,"level":1})");
+  server.PushNotification(900, R"({"msg":"Ravi has donated","sName":"Ravi"})");
+  Pass(2s);
+  EXPECT_EQ(Menu().menuView.coins.Text(), "105 K");
+  server.On("account.get").Fail("busy", 500);
+  server.PushNotification(900, R"({"msg":"Ravi has donated","sName":"Ravi"})");
+  Pass(2s);
+
+  EXPECT_TRUE(LoadingManager::Instance().IsLoading());
+  EXPECT_EQ(LoadingManager::Instance().loadingText.Text(), "Joining match....");
 }
 
 TEST_F(MenuTest, PollsTheLiveCountsAndOutlivesABadReply) {

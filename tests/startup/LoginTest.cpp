@@ -1,3 +1,4 @@
+#include "core/PushwellManager.h"
 #include "support/ScriptedGame.h"
 
 namespace velmora {
@@ -22,10 +23,13 @@ TEST_F(LoginTest, ANewGuestIsAskedForANameAndGetsTheStartingChips) {
   player.Type("Rukmini Devi Arundal😀e");
   player.Tap("OnSubmit");
   player.ExpectScene("Menu");
-  EXPECT_THAT(server.Rpcs("update_user_data"),
-              ElementsAre(AllOf(
-                  HasSubstr(R"("display_name":"Rukmini Devi Arundal","username":"player","avatar_url":"avatar_)"),
-                  HasSubstr(R"("c_chips":100000,)"), HasSubstr(R"("level":1,)"), HasSubstr(R"("is_created":true)"))));
+  const std::string pushId = PushwellManager::Instance().GetPushwellUserId();
+  ASSERT_FALSE(pushId.empty());
+  EXPECT_THAT(
+      server.Rpcs("update_user_data"),
+      ElementsAre(AllOf(HasSubstr(R"("display_name":"Rukmini Devi Arundal","username":"player","avatar_url":"avatar_)"),
+                        HasSubstr(R"("c_chips":100000,)"), HasSubstr(R"("level":1,)"),
+                        HasSubstr(R"("o_s_id":")" + pushId + R"("})"), HasSubstr(R"("is_created":true)"))));
 }
 
 TEST_F(LoginTest, ASecondEnterDoesNotOpenTheAccountTwice) {

@@ -66,6 +66,21 @@ TEST_F(ProfileTest, AFailedRequestPutsTheButtonBack) {
   EXPECT_EQ(view.addFriendBtn.Text(), "Remove Friend");
 }
 
+TEST_F(ProfileTest, ARankThatComesLateStaysWithItsOwnProfile) {
+  server.On("leaderboard.list").Hold();
+  const UserInfoView& view = Show("a");
+  Show("b");
+  server.On("leaderboard.list").ReplyWith([](const std::string& request) -> std::string {
+    return request.find(R"("owner_ids":["a"])") != std::string::npos ? R"({"owner_records":[{"score":"9","rank":"7"}]})"
+                                                                     : R"({"owner_records":[]})";
+  });
+  Pass(1s);
+  EXPECT_EQ(view.battleRank.Text(), "-");
+
+  Show("a");
+  EXPECT_EQ(view.battleRank.Text(), "7");
+}
+
 TEST_F(ProfileTest, OnlyANewNameIsWritten) {
   server.ClearRecords();
   UserInfoView& view = Show("me");

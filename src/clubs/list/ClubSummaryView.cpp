@@ -32,7 +32,15 @@ void ClubSummaryView::SetClubDetails(const link::Group& club) {
   minimumLevel.SetText(metadata ? std::to_string(metadata->min_player_level) : kUnknown);
   handsWon.SetText(metadata ? std::to_string(metadata->min_hands_won) : kUnknown);
   battleChips.SetText(metadata ? NumberConvertor::NumberToCoinsFormat(metadata->bc_won) : kUnknown);
-  HalvexSessionManager::Instance().rpcHandler.GetClubBattleRank(club.id, battleRank);
+  battleRank.SetText(kUnknown);
+  shownClubId_ = club.id;
+  Run(ShowBattleRank(club.id));
+}
+
+Task<> ClubSummaryView::ShowBattleRank(std::string clubId) {
+  const auto rank = co_await HalvexSessionManager::Instance().rpcHandler.GetClubBattleRank(clubId);
+  // The own club's page may show another club by now.
+  if (rank && clubId == shownClubId_) battleRank.SetText(*rank);
 }
 
 }  // namespace velmora

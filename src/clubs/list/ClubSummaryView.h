@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <string>
+
 #include "common/clubs/ClubInfoModel.h"
 #include "platform/engine/View.h"
 #include "platform/link/Records.h"
@@ -28,6 +30,11 @@ class ClubSummaryView : public View {
  protected:
   /// What cannot be read is shown as "-".
   void SetClubDetails(const link::Group& club);
+
+ private:
+  Task<> ShowBattleRank(std::string clubId);
+
+  std::string shownClubId_;
 };
 
 }  // namespace velmora

@@ -137,7 +137,13 @@ void ClubController::ListenToMemberResults() {
   OnFailure(clubs.OnPromoteUserInClubFailure, "OnPromoteUserInClubFailure", ExplainFailedPromotion);
 
   OnSuccess(clubs.OnDemoteUserInClubSuccess, "OnDemoteUserInClubSuccess", "Demoted the user.", listMembers);
-  OnFailure(clubs.OnDemoteUserInClubFailure, "OnDemoteUserInClubFailure");
+  OnFailure(clubs.OnDemoteUserInClubFailure, "OnDemoteUserInClubFailure", [this](const Error& error) {
+    // The rows would still show the member who is no longer in the club.
+    if (const auto* leftOut = error.As<ClubManager::MembersLeftOut>()) {
+      clubView_.ProcessMembersLeftOut(leftOut->userIds);
+      ClubManager::Instance().ListClubMembers();
+    }
+  });
 }
 
 void ClubController::HandleNotification(const link::Notification& notification) {

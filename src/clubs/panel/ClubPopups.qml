@@ -59,6 +59,11 @@ Item {
     NotSaved { model: root.view.insufficientChipsErrorPopup; key: "CLUB.INSUFFICIENT_CHIPS" }
     NotSaved { model: root.view.clubNameInUseErrorPopup; key: "CLUB.NAME_IN_USE" }
     NotSaved { model: root.view.serverErrorPopup; key: "CLUB.SERVER_ERROR" }
+    ClubNotice {
+        model: root.view.memberLeftOutPopup
+        title: Words.get("MENU", "CLUB.DEMOTION_FAILED")
+        textModel: root.view.memberLeftOutText
+    }
 
     ClubQuestion {
         model: root.myClub.deleteClubConfirmationPanel

@@ -1,5 +1,7 @@
 #include "clubs/panel/ClubView.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <array>
 
@@ -105,6 +107,17 @@ void ClubView::ProcessClubCreateSuccessResponse(const CreateClubResponse& clubRe
 void ClubView::ProcessEditClubSuccessResponse(const CreateClubResponse& clubResponse) {
   if (clubResponse.error_code == MatchErrorCodes::SUCCESS) NavigateToMyClubTab();
   if (clubResponse.error_code == MatchErrorCodes::SERVER_ERROR) ShowRefusal(clubResponse.message);
+}
+
+void ClubView::ProcessMembersLeftOut(const std::vector<std::string>& userIds) {
+  const auto members = ClubManager::Instance().Members();
+  std::vector<std::string> names;
+  for (const std::string& userId : userIds) {
+    const auto member = std::ranges::find(members, userId, [](const link::GroupUser& each) { return each.user.id; });
+    names.push_back(member != members.end() ? member->user.display_name : userId);
+  }
+  memberLeftOutText.SetText(Localized("MENU", "CLUB.MEMBER_LEFT_OUT", fmt::format("{}", fmt::join(names, ", "))));
+  memberLeftOutPopup.Show();
 }
 
 void ClubView::ShowRefusal(const std::string& message) {

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <string>
+#include <vector>
 
 #include "clubs/form/CreateClubView.h"
 #include "clubs/list/ClubListView.h"
@@ -27,6 +28,8 @@ class ClubView : public View {
   WIDGET(PopupPanel, insufficientChipsErrorPopup)
   WIDGET(PopupPanel, clubNameInUseErrorPopup)
   WIDGET(PopupPanel, serverErrorPopup)
+  WIDGET(PopupPanel, memberLeftOutPopup)
+  WIDGET(Label, memberLeftOutText)
   SUBVIEW(ClubListView, clubListView)
   SUBVIEW(CreateClubView, createClubView)
   SUBVIEW(MyClubView, myClubView, *this)
@@ -50,6 +53,8 @@ class ClubView : public View {
   void ProcessClubCreateSuccessResponse(const CreateClubResponse& clubResponse);
   void ProcessEditClubSuccessResponse(const CreateClubResponse& clubResponse);
   void ProcessClubCreateFailureResponse() { serverErrorPopup.Show(); }
+  /// Tells the leader who is out of the club after a demotion that could not add them back.
+  void ProcessMembersLeftOut(const std::vector<std::string>& userIds);
   /// The club has been left or deleted.
   void ProcessLeaveClubSuccess() { ShowOutsiderLayout(); }
 

@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clubs/service/ClubEventArgs.h"
@@ -33,6 +35,18 @@ class ClubManager : public Component, public Singleton<ClubManager>, private Clu
 
   static constexpr int kSearchLimit = 50;
   static constexpr int kHistoryLength = 100;
+  /// A demotion adds the members back this many times at most, this far apart.
+  static constexpr int kReAddTries = 3;
+  static constexpr double kReAddRetrySeconds = 1;
+
+  /// A demotion that removed the members and could not add them back: they are out of the club. The server's reason is
+  /// its cause.
+  struct MembersLeftOut : std::runtime_error {
+    explicit MembersLeftOut(UserIds userIds)
+        : std::runtime_error("The users were removed from the club and could not be added back."),
+          userIds(std::move(userIds)) {}
+    UserIds userIds;
+  };
 
   ClubManager(Component& owner, HalvexSessionManager& session) : Component(owner), session_(session) {}
 
@@ -76,6 +90,8 @@ class ClubManager : public Component, public Singleton<ClubManager>, private Clu
   void KickUserFromClub(const UserIds& userIds, const std::string& clubId, bool isKicked);
   /// The rank's name only goes into the notice.
   void PromoteUserInClub(const UserIds& userIds, const std::string& promotedTo, const std::string& clubId = {});
+  /// Removes the members and adds them back, which leaves them plain members. When they cannot be added back, the
+  /// failure is a `MembersLeftOut`.
   void DemoteUserInClub(const UserIds& userIds, const std::string& demotedTo, const std::string& clubId = {});
   void InviteFriendToClub(const UserIds& friendsId);
   void SendNotificationToClubMembers(const NotificationToClient& notif);

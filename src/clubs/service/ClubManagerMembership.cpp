@@ -1,3 +1,4 @@
+#include <exception>
 #include <stdexcept>
 
 #include "clubs/service/ClubManager.h"
@@ -93,7 +94,18 @@ Task<> ClubManager::RemoveAndAddAgain(std::string groupId, UserIds userIds) {
   Log("[{0}] : Kicking users from club", tag);
   co_await session_._Client().KickGroupUsers(session_._Session(), groupId, userIds);
   Log("[{0}] : Re-adding users to club", tag);
-  co_await session_._Client().AddGroupUsers(session_._Session(), groupId, userIds);
+  // Until this succeeds they are out of the club, and a dropped line or a club that a joiner has just filled may let
+  // them back in a moment later.
+  for (int tries = 1;; ++tries) {
+    try {
+      co_await session_._Client().AddGroupUsers(session_._Session(), groupId, userIds);
+      co_return;
+    } catch (...) {
+      if (tries == kReAddTries) std::throw_with_nested(MembersLeftOut(userIds));
+      LogWarning("[{0}] : Could not re-add users to club, trying again. Reason : {1}", tag, Error::Current().Message());
+    }
+    co_await Seconds(kReAddRetrySeconds);
+  }
 }
 
 void ClubManager::ChangeMembers(Task<> call, const std::string& groupId, const UserIds& userIds, const Notice& notice,

@@ -136,19 +136,19 @@ void RPCHandler::MakeDonation(const DonationRequest& request, QObject* donateObj
   Run(ServerCall(session_.Rpc(RPCConfig::MakeDonation, ToJson(request)), report, OnDonationRequestFailure));
 }
 
-void RPCHandler::GetPlayerBattleRank(const std::string& userId, Label& battleRank) {
-  Run(GetBattleRank("GetPlayerBattleRank", RemoteConfig::Game().HalvexBattlePlayerLeaderboardId, userId, &battleRank));
+Task<std::optional<std::string>> RPCHandler::GetPlayerBattleRank(std::string userId) {
+  return GetBattleRank("GetPlayerBattleRank", RemoteConfig::Game().HalvexBattlePlayerLeaderboardId, std::move(userId));
 }
 
-void RPCHandler::GetClubBattleRank(const std::string& clubId, Label& battleRank) {
-  battleRank.SetText("-");
-  Run(GetBattleRank("GetClubBattleRank", RemoteConfig::Game().HalvexBattleClubLeaderboardId, clubId, &battleRank));
+Task<std::optional<std::string>> RPCHandler::GetClubBattleRank(std::string clubId) {
+  return GetBattleRank("GetClubBattleRank", RemoteConfig::Game().HalvexBattleClubLeaderboardId, std::move(clubId));
 }
 
-Task<> RPCHandler::GetBattleRank(std::string tag, std::string leaderboardId, std::string ownerId,
-                                 QPointer<Label> battleRank) {
-  if (ownerId.empty()) co_return;
+Task<std::optional<std::string>> RPCHandler::GetBattleRank(std::string tag, std::string leaderboardId,
+                                                           std::string ownerId) {
+  if (ownerId.empty()) co_return std::nullopt;
   Log("LeaderboardId: {0}", leaderboardId);
+  std::optional<std::string> rank;
   try {
     const auto board =
         co_await session_._Client().ListLeaderboardRecords(session_._Session(), leaderboardId, {ownerId}, 1);
@@ -156,13 +156,15 @@ Task<> RPCHandler::GetBattleRank(std::string tag, std::string leaderboardId, std
       if (record.score.empty()) continue;
       const auto score = ParseInteger(record.score);
       if (!score) throw JsonError("The score is not a number.");
-      if (*score >= 1 && battleRank) battleRank->SetText(record.rank);
+      if (*score >= 1) rank = record.rank;
     }
   } catch (...) {
     const Error error = Error::Current();
     LogError("[{0}] : Client Exception: UserId = {1}, Message : '{2}' . Full StackTrace : '{3}'.", tag, ownerId,
              error.Message(), error);
+    rank.reset();
   }
+  co_return rank;
 }
 
 }  // namespace velmora

@@ -9,7 +9,6 @@
 #include "common/VipRequestModel.h"
 #include "core/session/RpcEventArgs.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/widgets/Label.h"
 
 namespace velmora {
 
@@ -44,10 +43,10 @@ class RPCHandler : public Component {
   void FetchDonationInfo();
   void MakeDonation(const DonationRequest& request, QObject* donateObject);
 
-  /// These two write the rank of an owner who has scored into the label, if that still exists by then. A club's label
-  /// shows "-" meanwhile.
-  void GetPlayerBattleRank(const std::string& userId, Label& battleRank);
-  void GetClubBattleRank(const std::string& clubId, Label& battleRank);
+  /// These two yield the rank of an owner who has scored on the battle board of players or of clubs; nothing for an
+  /// owner who has not, for an empty id, or after a failed look-up, which is logged.
+  Task<std::optional<std::string>> GetPlayerBattleRank(std::string userId);
+  Task<std::optional<std::string>> GetClubBattleRank(std::string clubId);
 
   Event<FriendListFetchSuccessEventArgs> OnFriendListFetchSuccess;
   Event<ClientErrorEventArgs> OnFriendListFetchFailure;
@@ -75,7 +74,7 @@ class RPCHandler : public Component {
 
  private:
   Task<std::optional<link::RpcReply>> CountUsers(std::string rpcId, bool checkSession, std::string failureLine);
-  Task<> GetBattleRank(std::string tag, std::string leaderboardId, std::string ownerId, QPointer<Label> battleRank);
+  Task<std::optional<std::string>> GetBattleRank(std::string tag, std::string leaderboardId, std::string ownerId);
 
   HalvexSessionManager& session_;
 };

@@ -27,7 +27,10 @@ void HalvexSessionManager::FetchUserProfile(bool checkingForLastMatchces) {
     if (account.user.id.empty()) throw JsonError("The server sent no account.");
     OnMyProfileFetchSuccess.Raise({account.user, checkingForLastMatchces});
   };
-  Run(ServerCall(_Client().GetAccount(session_), report, OnMyProfileFetchFailure));
+  const auto fail = [this, checkingForLastMatchces](const Error& error) {
+    OnMyProfileFetchFailure.Raise({error, checkingForLastMatchces});
+  };
+  Run(ServerCall(_Client().GetAccount(session_), report, fail));
 }
 
 void HalvexSessionManager::FetchUserDetailsById(const std::vector<std::string>& userIds) {

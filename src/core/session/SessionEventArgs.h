@@ -38,6 +38,8 @@ struct UserProfileFetchSuccessEventArgs {
 
 struct UserProfileFetchFailureEventArgs {
   Error error;
+  /// As it was asked for.
+  bool checkingForLastMatchces = false;
 };
 
 struct UserProfileUpdateSuccessEventArgs {

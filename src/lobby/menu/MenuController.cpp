@@ -39,7 +39,8 @@ void MenuController::OnEnable() {
   auto& session = HalvexSessionManager::Instance();
   Listen(session.OnMyProfileFetchSuccess, &MenuController::OnMyProfileFetchSuccess);
   Listen(session.OnMyProfileFetchFailure, [](const UserProfileFetchFailureEventArgs& args) {
-    HandleErrors(args.error, "MenuController/OnUserProfileFetchFailure");
+    constexpr auto kTag = "MenuController/OnUserProfileFetchFailure";
+    args.checkingForLastMatchces ? HandleErrors(args.error, kTag) : LogClientException(args.error, kTag);
   });
   Listen(session.rpcHandler.OnGetLastMatchAmountSuccess, &MenuController::OnLastMatchAmountSuccess);
   ReportErrorsOf(session.rpcHandler.OnGetLastMatchAmountFailure, "MenuController/OnLastMatchAmountFailure");
@@ -87,11 +88,9 @@ void MenuController::OnMyProfileFetchSuccess(const UserProfileFetchSuccessEventA
   confirmedProfile_ = game.User();
   CheckPlayerLevelChange();
   Log("[{0}] User Profile Fetched", "MenuController/OnUserProfileFetchSuccess");
-  if (args.checkingForLastMatchces) {
-    CheckForLastMatch();
-  } else {
-    LoadingManager::Instance().HideLoadingPanel();
-  }
+  // Only the fetch that checks for the last table has an overlay to take down; the others only refresh the balance,
+  // and must leave an overlay that a join or a purchase has put up meanwhile.
+  if (args.checkingForLastMatchces) CheckForLastMatch();
   SetUserProfile(avatarChanged);
 }
 

@@ -64,6 +64,8 @@ void LoginController::CreateGuestAccount(const std::string& name, const std::str
   Model().UpdateName(name);
   Model().UpdateUserAvatarUrl(avatarUrl);
   OpenAccount("", RemoteConfig::Game().OnGuestRegisterCoins);
+  // The defaults have no push id, and without one the first session could not be reached.
+  AdoptPushId();
   UpdateUserProfile(/*created=*/true);
 }
 

@@ -65,7 +65,13 @@ void UserInfoView::SetUserMetaDetails(const UserMetadata& metadata) {
   coinsWon.SetText(NumberToCoinsFormat(metadata.c_won));
   highestPotAmountWon.SetText(NumberToCoinsFormat(metadata.h_pot_won));
   battleChips.SetText(NumberToCoinsFormat(metadata.bc_won));
-  HalvexSessionManager::Instance().rpcHandler.GetPlayerBattleRank(userId_, battleRank);
+  Run(ShowBattleRank(userId_));
+}
+
+Task<> UserInfoView::ShowBattleRank(std::string userId) {
+  const auto rank = co_await HalvexSessionManager::Instance().rpcHandler.GetPlayerBattleRank(userId);
+  // Meanwhile the popup may have been filled for somebody else.
+  if (rank && userId == userId_) battleRank.SetText(*rank);
 }
 
 void UserInfoView::SetUserProfileImage(const std::string& source) {

@@ -71,6 +71,7 @@ class UserInfoView : public View {
 
   void OnEnable() override;
   void SetFriendRequestBtnState();
+  Task<> ShowBattleRank(std::string userId);
   void AddFriend(UserState expectedState);
   void OnAddFriendFailure();
   bool CanEditProfile() const;
