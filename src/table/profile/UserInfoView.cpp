@@ -68,6 +68,13 @@ void UserInfoView::SetUserMetaDetails(const UserMetadata& metadata) {
   HalvexSessionManager::Instance().rpcHandler.GetPlayerBattleRank(userId_, battleRank);
 }
 
+void UserInfoView::SetOwnProfileDetails() {
+  const auto& game = CustomGameManager::Instance();
+  const UserData& self = game.User();
+  SetUserProfileDetails(self.userid, self.display_name, self.username, self.avatar_url);
+  SetUserMetaDetails(game.Metadata());
+}
+
 void UserInfoView::SetUserProfileImage(const std::string& source) {
   if (!source.empty()) avatarImage.SetSource(source);
 }
