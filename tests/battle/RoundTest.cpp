@@ -56,6 +56,36 @@ TEST_F(BattleRound, TheTableCountsDownToTheDealAndThenToTheFirstTurn) {
   EXPECT_TRUE(player.Shows("Let's Battle"));
 }
 
+TEST_F(BattleRound, TheRulesLieAtTheFootOfTheTableUntilTheHandIsDealtThere) {
+  Enter("", 0);
+  const auto& rules = Table().teenpattiHowToPlay;
+  const auto& page = Scene().tableController.popupView.HowToPlayPopup;
+  Pass(400ms);
+  EXPECT_TRUE(player.Shows("The deal"));
+  player.Tap("nextRuleBtn");
+  EXPECT_TRUE(player.Shows("Arranging"));
+  player.Key("back");
+  Pass(400ms);
+  EXPECT_FALSE(rules.IsVisible());
+  player.Tap("OnHowToPlayClick");
+  player.Tap("closeRulesBtn");
+  Pass(400ms);
+  EXPECT_FALSE(rules.IsVisible());
+  EXPECT_FALSE(page.IsVisible());
+
+  player.Tap("OnHowToPlayClick");
+  Receive(603, fmt::format(R"({{"cards":[1,2,3],"turn_start_time":{},{},{}}})", In(9s), Players(), kPots));
+  EXPECT_FALSE(rules.IsVisible());
+  player.Tap("OnHowToPlayClick");
+  Pass(400ms);
+  EXPECT_TRUE(page.IsVisible());
+  EXPECT_FALSE(rules.IsVisible());
+
+  // Back at a table in play, the hand keeps its place.
+  Receive(500, Snapshot());
+  EXPECT_FALSE(rules.IsVisible());
+}
+
 TEST_F(BattleRound, TurnsMoveTheRingAndShowWhatWasPlayed) {
   Enter();
   Receive(701, fmt::format(R"({{"last_s_no":-1,"curr_s_no":2,"turn_time":{}}})", In(20s)));

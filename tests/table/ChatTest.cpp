@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/LogCapture.h"
 #include "support/ScriptedTable.h"
 #include "table/chat/ClubChatTab.h"
 #include "table/chat/Emoji.h"
@@ -90,6 +91,19 @@ TEST_F(ChatTest, ShowsOthersWordsAsTypedAndOnlyThoseMeantForThePlayer) {
   EXPECT_THAT(Bubbles(),
               ElementsAre("> first", "Zirevoradud : psst", "Ravi :😀", R"(<b>R</b> : <img src="missing.png">)"));
   EXPECT_THAT(player.Texts(), testing::Contains(R"(<img src="missing.png">)")) << "the bubble at the seat";
+}
+
+TEST_F(ChatTest, ASnapshotWithoutAHistoryKeepsTheOneShown) {
+  Enter(Table(R"({"sName":"Ravi","sId":"Ravi","toAll":true,"msg":"hello"})"));
+  for (const char* none : {R"("tp_game_data":{})", R"("chat_messages":null)"}) {
+    const LogCapture log;
+    Receive(500, JsonOf({.state = GameState::WAITING, .players = {{"me", 0, PlayerState::SITTING}}, .more = none}));
+    Pass(300ms);
+    EXPECT_THAT(Bubbles(), ElementsAre("Ravi : hello")) << none;
+    EXPECT_THAT(
+        log.lines,
+        testing::Contains(testing::HasSubstr("[ChatController/PopulateTableChatHistory] : Chat history is empty")));
+  }
 }
 
 TEST_F(ChatTest, TheClubTabTakesTheInputExceptAtAPrivateTable) {

@@ -53,7 +53,40 @@ TEST_F(SeatsTest, ANewcomerIsNotInterruptedOnTheWayToASeat) {
   EXPECT_TRUE(Scene().buyinView.panel.IsVisible());
   Receive(520, R"({"seat_update_data":)" + SeatUpdate({me.As(SITTING)}) + "}");
   Pass(1s);
-  EXPECT_FALSE(Scene().buyinView.panel.IsVisible() || Scene().userInfoView.panel.IsVisible());
+  EXPECT_FALSE(Scene().buyinView.panel.IsVisible());
+  EXPECT_EQ(Scene().userInfoView.displayName.Text(), "Asha") << "the last profile came back";
+}
+
+TEST_F(SeatsTest, WhoSitsDownInMidHandSeesTheirOwnProfileUntilTheNextPhase) {
+  const std::string sitDown = R"({"c_chips":91000,"seat_update_data":)" + SeatUpdate({me.As(SITTING)}) + "}";
+  const auto table = [this](GameState state) {
+    return JsonOf({.state = state, .players = {ravi, {"me", -1, STANDING}}});
+  };
+  Enter({.players = {ravi, {"me", -1, STANDING}}});
+  const UserInfoView& profile = Scene().userInfoView;
+
+  for (const auto& [opcode, body] :
+       {std::pair<int, std::string>(522, R"({"seat_update_data":{)" + PlayerList({{"me", -1, STANDING}}) + "}}"),
+        {600, R"({"game_state":0})"},
+        {601, R"({"game_state":1,"start_time":1})"},
+        {602, R"({"game_state":2})"},
+        {604, R"({"game_state":4})"}}) {
+    Receive(500, table(GameState::INPLAY));
+    Receive(520, sitDown);
+    Pass(300ms);
+    EXPECT_TRUE(profile.panel.IsVisible()) << opcode;
+    EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"Asha", "Id: player", "91,000"})) << opcode;
+    Receive(opcode, body);
+    Pass(300ms);
+    EXPECT_FALSE(profile.panel.IsVisible()) << opcode;
+  }
+
+  for (const GameState state : {GameState::WAITING, GameState::READY, GameState::MODE_SELECTION, GameState::OVER}) {
+    Receive(500, table(state));
+    Receive(520, sitDown);
+    Pass(300ms);
+    EXPECT_FALSE(profile.panel.IsVisible()) << static_cast<int>(state);
+  }
 }
 
 TEST_F(SeatsTest, ASecondSnapshotReplacesTheTableAndItsRound) {

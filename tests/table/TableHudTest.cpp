@@ -142,6 +142,19 @@ TEST_F(TableHudTest, TheInfoPopupFollowsTheGame) {
   EXPECT_THAT(show(3, 0), testing::IsSupersetOf({"1,001", "Of Patti"}));
 }
 
+TEST_F(TableHudTest, APrivateTableOffersNoSwitchFromTheStart) {
+  SignIn();
+  auto& game = CustomGameManager::Instance();
+  game.SetCurrentMatchLabel(MatchLabelModel{.is_pvt = true});
+  game.currentMatchId = "m1";
+  OpenSceneManager::Instance().LoadScene("Game");
+  Arrive("Game");
+  player.Tap("OnOptionsBtnClick");
+  Pass(400ms);
+  EXPECT_TRUE(player.Shows("Switch table"));
+  EXPECT_FALSE(player.CanTap("optionSwitchTableBtn"));
+}
+
 TEST_F(TableHudTest, TheTickerWordsEachActionInTurn) {
   Enter({.players = {me, ravi}});
   Pass(2s);

@@ -1,6 +1,7 @@
 #include "battle/hand/BattleMyPlayerSeatView.h"
 
 #include "battle/seats/BattleSeatController.h"
+#include "battle/table/BattleTableController.h"
 #include "startup/audio/AudioManager.h"
 
 namespace velmora::Battle {
@@ -15,6 +16,7 @@ BattleSeatView* BattleMyPlayerSeatView::Seat() const {
 }
 
 void BattleMyPlayerSeatView::FirstTimeSetPlayStateUI() {
+  scene_.tableController.HideHowToPlay();
   if (myPlayState.IsVisible()) return;
   myPlayState.Show();
   HideHandInfo();

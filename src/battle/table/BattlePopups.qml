@@ -9,9 +9,17 @@ Item {
 
     required property var view
     required property var popupView
+    readonly property var rules: [["cards", "RULES.BATTLE_DEAL"], ["switch", "RULES.BATTLE_ARRANGE"],
+        ["play", "RULES.BATTLE_TURN"], ["clock", "RULES.BATTLE_TIME"], ["trophy", "RULES.BATTLE_POTS"]]
 
     anchors.fill: parent
 
+    Stage {
+        BattleRules {
+            view: root.view
+            topics: root.rules
+        }
+    }
     TableInfoView { popupView: root.popupView }
     GamePopup {
         model: root.popupView.HowToPlayPopup
@@ -22,8 +30,7 @@ Item {
 
         HowToPlay {
             hasVariations: false
-            rules: [["cards", "RULES.BATTLE_DEAL"], ["switch", "RULES.BATTLE_ARRANGE"], ["play", "RULES.BATTLE_TURN"],
-                    ["clock", "RULES.BATTLE_TIME"], ["trophy", "RULES.BATTLE_POTS"]]
+            rules: root.rules
         }
     }
     MessagePopup {

@@ -72,6 +72,11 @@ void BattleTableController::OpenTableInfoPanel() {
   popupView.tableInfoView.SetTableDescriptionForTeenPattiBattle(scene_.gameController.tableDescription);
 }
 
+void BattleTableController::ShowHowToPlay() {
+  if (scene_.seatController.GetPlayerSeatView().myPlayState.IsVisible()) return popupView.ShowPopup(Popup::HOW_TO_PLAY);
+  battleTableView.teenpattiHowToPlay.Show();
+}
+
 void BattleTableController::ExitGame() { scene_.gameController.LeaveThisMatch(true); }
 
 void BattleTableController::BackToMainMenu(const std::string& matchId) {

@@ -40,6 +40,10 @@ class BattleTableController : public Component {
   void SendDealerTipMessage();
 
   void OpenTableInfoPanel();
+  /// At the foot of the table, or on a page of their own while the player's hand lies there.
+  void ShowHowToPlay();
+  /// The hand is dealt where the rules lie.
+  void HideHowToPlay() { battleTableView.teenpattiHowToPlay.Hide(); }
   void ShowDisconnectPopup(const std::string& message) { popupView.ShowDisconnectPopup(message); }
 
   void ExitGame();

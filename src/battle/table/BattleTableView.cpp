@@ -24,6 +24,7 @@ void BattleTableView::Awake() {
 void BattleTableView::SetTableView() {
   dealer.SetRandomDealer();
   tableIdText.SetText(CustomGameManager::Instance().GetTableShortId());
+  teenpattiHowToPlay.Show();
 }
 
 void BattleTableView::SetGameWaiting() {
@@ -67,7 +68,9 @@ void BattleTableView::OnTipDealerClick() {
 
 void BattleTableView::OnTableInfoClick() { controller_.OpenTableInfoPanel(); }
 
-void BattleTableView::OnHowToPlayClick() { controller_.popupView.ShowPopup(Popup::HOW_TO_PLAY); }
+void BattleTableView::OnHowToPlayClick() { controller_.ShowHowToPlay(); }
+
+void BattleTableView::OnHowToPlayCloseClick() { controller_.popupView.OnCloseClick(&teenpattiHowToPlay); }
 
 void BattleTableView::OnExitClick() { controller_.popupView.ShowPopup(Popup::EXIT); }
 

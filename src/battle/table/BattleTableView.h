@@ -11,6 +11,7 @@
 #include "table/shared/Countdown.h"
 #include "table/shared/DealerView.h"
 #include "table/shared/MusicButton.h"
+#include "ui/motion/Panels.h"
 
 namespace velmora::Battle {
 
@@ -28,6 +29,8 @@ class BattleTableView : public View {
   /// What the players do.
   WIDGET(Label, notification2Text, kHidden)
   WIDGET(Label, tableIdText)
+  /// The rules, at the foot of the table, which they give up to the player's hand.
+  WIDGET(BottomSlidePanel, teenpattiHowToPlay)
 
  public:
   BattleTableView(Component& owner, BattleTableController& controller) : View(owner), controller_(controller) {}
@@ -42,6 +45,7 @@ class BattleTableView : public View {
 
   Q_INVOKABLE void OnTableInfoClick();
   Q_INVOKABLE void OnHowToPlayClick();
+  Q_INVOKABLE void OnHowToPlayCloseClick();
   /// Asks first, since leaving gives up the bet.
   Q_INVOKABLE void OnExitClick();
   Q_INVOKABLE void OnLeaveGameClick();

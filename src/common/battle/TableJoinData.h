@@ -48,7 +48,7 @@ struct TableJoinData {
   std::optional<PlayerDataMap> player_data;
   std::string table_desc;
   SyncTeenPattiBattleGameData tp_battle_data;
-  std::vector<ChatMessageData> chat_messages;
+  std::optional<std::vector<ChatMessageData>> chat_messages;  ///< None sent: the chat keeps what it shows.
   FIELDS(c_chips, seat_offset, table_info, game_model, seat_models, player_data, table_desc, tp_battle_data,
          chat_messages)
 };

@@ -82,7 +82,7 @@ struct TableJoinData {
   std::optional<SyncTeenPattiGameData> tp_game_data;
   std::optional<SyncPokerGameData> poker_game_data;
   std::optional<SyncPokerPattiGameData> pp_game_data;
-  std::vector<ChatMessageData> chat_messages;
+  std::optional<std::vector<ChatMessageData>> chat_messages;  ///< None sent: the chat keeps what it shows.
   FIELDS(gifts_model, seat_update_data, game_model, table_info, table_descriptions, seat_offset, tp_game_data,
          poker_game_data, pp_game_data, chat_messages)
 };

@@ -66,8 +66,9 @@ void RPCHandler::InviteFriendToGame(const InviteFriendToGameNotification& notif,
 }
 
 void RPCHandler::UpdateUserVipStatus(const VipRequestModel& vipRequest) {
-  Log("[{0}] : VipRequest ", "RPCHandler/UpdateUserVipStatus");
-  Run(ServerCall(session_.Rpc(RPCConfig::UpdateUserVipStatus, ToJson(vipRequest)), OnUpdateUserVipStatusSuccess,
+  const std::string body = ToJson(vipRequest);
+  Log("[{0}] : VipRequest {1}", "RPCHandler/UpdateUserVipStatus", body);
+  Run(ServerCall(session_.Rpc(RPCConfig::UpdateUserVipStatus, body), OnUpdateUserVipStatusSuccess,
                  OnUpdateUserVipStatusFailure));
 }
 

@@ -25,10 +25,7 @@ void MenuController::ShowUserInfoPanel(const link::User* apiUser) {
     userInfoView_.SetUserProfileDetails(apiUser->id, apiUser->display_name, apiUser->username, apiUser->avatar_url);
     userInfoView_.SetUserMetaDetails(TryFromJson<UserMetadata>(apiUser->metadata).value_or(UserMetadata()));
   } else {
-    const auto& game = CustomGameManager::Instance();
-    const UserData& self = game.User();
-    userInfoView_.SetUserProfileDetails(self.userid, self.display_name, self.username, self.avatar_url);
-    userInfoView_.SetUserMetaDetails(game.Metadata());
+    userInfoView_.SetOwnProfileDetails();
   }
   menuView_.OpenUserInfoPanel();
 }

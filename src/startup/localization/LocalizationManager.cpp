@@ -38,7 +38,7 @@ void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
     LogError("[{0}]  : Localization file not found at path : {1}", kTag, path);
   }
   const std::string text = file.value_or("");
-  Log("[{0}]  : Loaded Localized text : {1}", kTag, fmt::format("{} bytes", text.size()));
+  Log("[{0}]  : Loaded Localized text : {1}", kTag, text);
 
   auto data = TryFromJson<LocalizationDataModel>(text);
   if (!data) return LogError("[{0}]  : Localization text not found in file at path : {1}", kTag, path);

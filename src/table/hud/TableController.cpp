@@ -153,6 +153,11 @@ void TableController::SetupUserInfoPanel(const std::string& name, const std::str
   AwaitAnswer();
 }
 
+void TableController::ShowUserInfoPanel() {
+  scene_.userInfoView.SetOwnProfileDetails();
+  scene_.userInfoView.ShowUserInfoPanel();
+}
+
 void TableController::HideUserInfoPanel() { scene_.userInfoView.HideUserInfoPanel(); }
 
 void TableController::ShowUserInfoPanel(const link::User& user) {

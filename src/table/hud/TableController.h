@@ -57,6 +57,9 @@ class TableController : public Component {
   // The profile popup.
   /// Starts on the profile of a tapped player, whose account the caller then asks for.
   void SetupUserInfoPanel(const std::string& name, const std::string& userName, const std::string& picture);
+  /// The local player's own profile, for the wait of one who sat down in mid-hand. Whoever was looked at last would
+  /// be out of date by now.
+  void ShowUserInfoPanel();
   void HideUserInfoPanel();
 
   // Both are empty before the first snapshot.

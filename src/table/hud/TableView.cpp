@@ -32,8 +32,11 @@ const char* FeltOf(TableType tableType) {
 }  // namespace
 
 void TableView::Awake() {
-  // The label of the join is known before the snapshot, so the table has its colour from the first frame.
-  if (const char* felt = FeltOf(CustomGameManager::Instance().GetTableType())) tableImage.SetText(felt);
+  // The label of the join is known before the snapshot, so the table has its colour, and a private one no switch,
+  // from the first frame.
+  const auto& game = CustomGameManager::Instance();
+  if (const char* felt = FeltOf(game.GetTableType())) tableImage.SetText(felt);
+  optionSwitchTableBtn.SetInteractable(!game.IsTablePrivate());
 
   ListenAlways(countdown_.OnTick, [this](int seconds) {
     UpdateRoundInfoPanel(seconds == 0 ? Localized("GAME", "TABLE.STARTING_NOW")

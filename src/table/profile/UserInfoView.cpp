@@ -74,6 +74,13 @@ Task<> UserInfoView::ShowBattleRank(std::string userId) {
   if (rank && userId == userId_) battleRank.SetText(*rank);
 }
 
+void UserInfoView::SetOwnProfileDetails() {
+  const auto& game = CustomGameManager::Instance();
+  const UserData& self = game.User();
+  SetUserProfileDetails(self.userid, self.display_name, self.username, self.avatar_url);
+  SetUserMetaDetails(game.Metadata());
+}
+
 void UserInfoView::SetUserProfileImage(const std::string& source) {
   if (!source.empty()) avatarImage.SetSource(source);
 }

@@ -48,6 +48,8 @@ class UserInfoView : public View {
   void SetUserProfileDetails(const std::string& userId, const std::string& name, const std::string& accountName,
                              const std::string& avatarUrl);
   void SetUserMetaDetails(const UserMetadata& metadata);
+  /// The signed-in player, as this device knows them now.
+  void SetOwnProfileDetails();
   void SetUserProfileImage(const std::string& source);
   void SetUserState(const std::string& userId);
   void SetUserState(int userState);

@@ -149,6 +149,7 @@ void SeatController::HandleBuyInUpdate(const PlayerData& playerData) {
 
 void SeatController::HandleSitOnSeatCallback(const MySeatStateCallbackData& callback) {
   Log("[{0}] : Match Error Code = {1}", "SeatController/HandleSitOnSeatCallback", callback.error_code);
+  if (scene_.gameController.gameModel.game_state == GameState::INPLAY) scene_.tableController.ShowUserInfoPanel();
   AddUpdatePlayerData(callback.seat_update_data.player_data_list);
   seatsParentView.RotateSeats(callback.seat_offset);
   UpdateSeatViews(callback.seat_update_data.seat_model_list);

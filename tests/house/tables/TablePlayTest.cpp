@@ -240,11 +240,11 @@ TEST_F(TablePlayTest, ChatCarriesTheTrueNameKeepsThirtyLinesAndHidesPrivateOnes)
     sender.Send(150, ToJson(ChatMessageData{"Dealer", sender.id, "", true, std::to_string(i)}));
   EXPECT_EQ(sender.Last(660).Dump(),
             R"({"sName":"Guest 0","sId":")" + sender.id + R"(","rId":"","toAll":true,"msg":"30","type":0})");
-  EXPECT_EQ(Watcher().Snapshot().chat_messages.front().msg, "1");
+  EXPECT_EQ(Watcher().Snapshot().chat_messages->front().msg, "1");
 
   sender.Send(150, ToJson(ChatMessageData{"", sender.id, receiver.id, false, "psst"}));
-  EXPECT_EQ(receiver.Snapshot().chat_messages.back().msg, "psst");
-  EXPECT_EQ(Watcher().Snapshot().chat_messages.back().msg, "30");
+  EXPECT_EQ(receiver.Snapshot().chat_messages->back().msg, "psst");
+  EXPECT_EQ(Watcher().Snapshot().chat_messages->back().msg, "30");
   EXPECT_EQ(Watcher().Last(660)["msg"].AsText(), "30");
 }
 
