@@ -1,4 +1,5 @@
 #include "core/config/AppPrefs.h"
+#include "startup/localization/LocalizationManager.h"
 #include "support/ScriptedTable.h"
 
 namespace velmora {
@@ -140,6 +141,19 @@ TEST_F(TableHudTest, TheInfoPopupFollowsTheGame) {
   EXPECT_THAT(show(1, 2), testing::IsSupersetOf({"1,001", "4", "2,500", "No Limit", "5", "Of AK47"}));
   EXPECT_THAT(show(2, 5), testing::IsSupersetOf({"500/1,001", "2,500", "Of Poker"}));
   EXPECT_THAT(show(3, 0), testing::IsSupersetOf({"1,001", "Of Patti"}));
+}
+
+TEST_F(TableHudTest, InHindiTheTickerLeavesANameThatIsAlsoAPhraseAlone) {
+  const TestPlayer india{"India", 3, PlayerState::SITTING};
+  Enter({.players = {me, india}});
+  LocalizationManager::Instance().LoadLocalizedText("hindi");
+  Pass(2s);
+  Scene().tableController.OnStartRound();
+  Scene().activityLogController.UpdateTeenpattiActivity({.last_player_data = FromJson<PlayerData>(india.Json())});
+  Pass(350ms);
+  EXPECT_EQ(Ticker(), "खेल शुरू हो रहा है");
+  Pass(500ms);
+  EXPECT_EQ(Ticker(), "India");
 }
 
 TEST_F(TableHudTest, TheTickerWordsEachActionInTurn) {
