@@ -19,7 +19,7 @@ class Agenda {
     pending_.push_back(clock_.After(delay, [deed = std::move(deed)] {
       try {
         deed();
-      } catch (const Refusal&) {
+      } catch (const Refusal&) {  // NOLINT(bugprone-empty-catch): the deed is simply over, as said above.
       }
     }));
   }

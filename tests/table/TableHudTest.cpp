@@ -1,4 +1,5 @@
 #include "core/config/AppPrefs.h"
+#include "startup/localization/LocalizationManager.h"
 #include "support/ScriptedTable.h"
 
 namespace velmora {
@@ -153,6 +154,19 @@ TEST_F(TableHudTest, APrivateTableOffersNoSwitchFromTheStart) {
   Pass(400ms);
   EXPECT_TRUE(player.Shows("Switch table"));
   EXPECT_FALSE(player.CanTap("optionSwitchTableBtn"));
+}
+
+TEST_F(TableHudTest, InHindiTheTickerLeavesANameThatIsAlsoAPhraseAlone) {
+  const TestPlayer india{"India", 3, PlayerState::SITTING};
+  Enter({.players = {me, india}});
+  LocalizationManager::Instance().LoadLocalizedText("hindi");
+  Pass(2s);
+  Scene().tableController.OnStartRound();
+  Scene().activityLogController.UpdateTeenpattiActivity({.last_player_data = FromJson<PlayerData>(india.Json())});
+  Pass(350ms);
+  EXPECT_EQ(Ticker(), "खेल शुरू हो रहा है");
+  Pass(500ms);
+  EXPECT_EQ(Ticker(), "India");
 }
 
 TEST_F(TableHudTest, TheTickerWordsEachActionInTurn) {

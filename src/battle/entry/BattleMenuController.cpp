@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/MatchKind.h"
 #include "core/config/AppPrefs.h"
 #include "core/config/RemoteConfig.h"
 #include "core/navigation/GameSceneConfig.h"
@@ -54,7 +55,7 @@ void BattleMenuController::OnMatchJoinSuccess(const link::Match& match) {
     LogError("[{0}] : Reason : {1} : StackTrace : {2}", "MenuController/MatchJoinSuccess", error.Message(), error);
   }
   // The mark of a battle that ended while the player was away leads here for a card table too.
-  if (TryFromJson<MatchLabelModel>(match.label).value_or(MatchLabelModel()).boot_amount > 0) {
+  if (MatchKindOf(match.label) == MatchKind::CardTable) {
     AppPrefs::DeleteKey(AppPrefs::is_in_battle);
     OpenSceneManager::Instance().LoadScene(GameSceneConfig::GameScene);
     return;

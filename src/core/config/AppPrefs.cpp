@@ -1,11 +1,13 @@
 #include "core/config/AppPrefs.h"
 
+#include <algorithm>
+
 #include "platform/device/Device.h"
 
 namespace velmora::AppPrefs {
 
 KeyValueStore& StoreOf(const std::string& key) {
-  const bool isCredential = key == prefs_session || key == prefs_fb_token || key == prefs_gpgs_token;
+  const bool isCredential = std::ranges::find(credentials, key) != credentials.end();
   return isCredential ? Device::Instance().protectedStore : Device::Instance().storage;
 }
 

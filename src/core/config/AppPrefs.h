@@ -1,19 +1,24 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/device/KeyValueStore.h"
 
-/// The keys of everything that the game keeps on the device.
+/// The keys of everything that the game keeps on the device. Keep a credential through the functions below, never
+/// through one of the device's stores: they alone know which keys go to the protected store.
 namespace velmora::AppPrefs {
 
-inline constexpr const char* prefs_user_device_id = "user.device_id";
+/// The credentials: these alone go to the protected store.
 inline constexpr const char* prefs_session = "hx.session";
+inline constexpr const char* prefs_fb_token = "fb.auth_token";
+inline constexpr const char* prefs_gpgs_token = "gpgs.auth_token";
+inline constexpr std::array credentials{prefs_session, prefs_fb_token, prefs_gpgs_token};
+
+inline constexpr const char* prefs_user_device_id = "user.device_id";
 inline constexpr const char* user_language = "user.language";
 /// The match id of the battle being played.
 inline constexpr const char* is_in_battle = "user.battle";
-inline constexpr const char* prefs_fb_token = "fb.auth_token";
-inline constexpr const char* prefs_gpgs_token = "gpgs.auth_token";
 /// Present while sound or music is off. The two keys are crossed, and stay so because devices hold them.
 inline constexpr const char* prefs_sound_off = "music_on";
 inline constexpr const char* prefs_music_off = "sound_on";
@@ -22,7 +27,7 @@ inline constexpr const char* prefs_pending_ad_reward = "user.pending_ad_reward";
 inline constexpr const char* prefs_player_level = "user.level";
 inline constexpr const char* prefs_last_daily_bonus_collected = "vm.last_daily_bonus_collected";
 
-/// The protected store for the session and the two tokens, the plain one for the rest.
+/// The protected store for the credentials, the plain one for the rest.
 KeyValueStore& StoreOf(const std::string& key);
 
 inline bool HasKey(const std::string& key) { return StoreOf(key).HasKey(key); }

@@ -105,21 +105,24 @@ void GameMatchHandler::CreateMatch(const MatchId& createMatchInfo) {
 void GameMatchHandler::GetAvailableMatches(const SearchGameTables& search) {
   Log("[{0}] : Getting Available Matches for table_type : {1}, is_vip : {2}, filter_on : {3}, table_id : {4}",
       "GetAvailableMatches", search.table_type, search.vip, search.filter_on, search.table_id);
-  const auto report = [this](const link::RpcReply& reply) {
-    Log("[{0}] : Getting Available Matches RPC RETURN ", "GetAvailableMatches");
-    OnGetAvailableMatchesSuccess.Raise({reply});
-  };
-  Run(ServerCall(session_.Rpc(RPCConfig::GetGameTable, ToJson(search)), report, OnGetAvailableMatchesFailure));
+  FetchMatches("GetAvailableMatches", "Available", RPCConfig::GetGameTable, ToJson(search),
+               OnGetAvailableMatchesSuccess, OnGetAvailableMatchesFailure);
 }
 
 void GameMatchHandler::GetSwitchableMatches(const SwitchTableCall& call) {
   Log("[{0}] : Getting Switchable Matches for table_type : {1}, is_vip : {2}, and old match_id : {3}",
       "GetSwitchableMatches", call.table_type, call.vip, call.old_match_id);
-  const auto report = [this](const link::RpcReply& reply) {
-    Log("[{0}] : Getting Switchable Matches RPC RETURN ", "GetSwitchableMatches");
-    OnGetSwitchableMatchesSuccess.Raise({reply});
+  FetchMatches("GetSwitchableMatches", "Switchable", RPCConfig::GetSwitchTables, ToJson(call),
+               OnGetSwitchableMatchesSuccess, OnGetSwitchableMatchesFailure);
+}
+
+void GameMatchHandler::FetchMatches(const char* tag, const char* which, std::string rpcId, std::string body,
+                                    Event<RpcEventArgs>& onSuccess, Event<ClientErrorEventArgs>& onFailure) {
+  const auto report = [tag, which, &onSuccess](const link::RpcReply& reply) {
+    Log("[{0}] : Getting {1} Matches RPC RETURN ", tag, which);
+    onSuccess.Raise({reply});
   };
-  Run(ServerCall(session_.Rpc(RPCConfig::GetSwitchTables, ToJson(call)), report, OnGetSwitchableMatchesFailure));
+  Run(ServerCall(session_.Rpc(std::move(rpcId), std::move(body)), report, onFailure));
 }
 
 }  // namespace velmora

@@ -50,6 +50,9 @@ class GameMatchHandler : public Component {
 
  private:
   Task<> Join(std::string matchId, bool showMatchesPanel);
+  /// The two lists of tables differ only in their call and their events.
+  void FetchMatches(const char* tag, const char* which, std::string rpcId, std::string body,
+                    Event<RpcEventArgs>& onSuccess, Event<ClientErrorEventArgs>& onFailure);
 
   HalvexSessionManager& session_;
 };

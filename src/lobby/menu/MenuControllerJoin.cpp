@@ -1,4 +1,4 @@
-#include "common/battle/BattleJoinModel.h"
+#include "common/MatchKind.h"
 #include "core/navigation/GameSceneConfig.h"
 #include "core/navigation/LoadingManager.h"
 #include "core/navigation/OpenSceneManager.h"
@@ -44,7 +44,7 @@ void MenuController::OnMatchJoinSuccess(const MatchJoinEventArgs& args) {
   }
   MatchListManager::Instance().matchListingView.SetMatchListPanel(false);
   // The account's last match may be a battle that this device never heard of: the answer to its join was lost.
-  if (TryFromJson<BattleMatchLabelModel>(args.match.label).value_or(BattleMatchLabelModel()).bet_amount > 0) {
+  if (MatchKindOf(args.match.label) == MatchKind::Battle) {
     OpenSceneManager::Instance().LoadScene(GameSceneConfig::TpBattleScene);
     return;
   }

@@ -33,8 +33,9 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view piece) {
 
 std::optional<int64_t> ParseInteger(std::string_view text) {
   int64_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, status] = std::from_chars(text.data(), end, value);
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  const auto [stop, status] = std::from_chars(begin, end, value);
   if (status != std::errc() || stop != end) return std::nullopt;
   return value;
 }

@@ -18,7 +18,7 @@
 #define EXPOSE(name)                                   \
   Q_PROPERTY(QObject* name READ name##Object CONSTANT) \
  public:                                               \
-  QObject* name##Object() { return &name; }
+  QObject* name##Object() { return &name; }  // NOLINT(bugprone-macro-parentheses): a member's name, not an expression
 
 /// A public widget that QML can bind to. Further arguments go to its constructor.
 #define WIDGET(Type, name, ...) \

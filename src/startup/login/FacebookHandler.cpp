@@ -68,7 +68,7 @@ Task<> FacebookHandler::CheckStoredSignIn() {
     co_return ReportAutoLogin(false);
   }
   Social().ActivateApp();
-  if (!Device::Instance().protectedStore.HasKey(AppPrefs::prefs_fb_token)) co_return ReportAutoLogin(false);
+  if (!AppPrefs::HasKey(AppPrefs::prefs_fb_token)) co_return ReportAutoLogin(false);
 
   CustomGameManager::Instance().loginType = LoginType::FACEBOOK;
   if (wasInitialized) {
@@ -81,7 +81,7 @@ Task<> FacebookHandler::CheckStoredSignIn() {
 
 void FacebookHandler::AutoLogin() {
   Log("[{0}] : Doing auto login", "AutoLogin");
-  if (Device::Instance().protectedStore.GetString(AppPrefs::prefs_fb_token).empty()) {
+  if (AppPrefs::GetString(AppPrefs::prefs_fb_token).empty()) {
     Log("[{0}] Auth token not found in prefs", "AutoLogin");
     return ReportAutoLogin(false);
   }

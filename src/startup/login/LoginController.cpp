@@ -65,7 +65,7 @@ void LoginController::OnFBAutoLoginCheckSuccess(bool underWay) {
     Overlay().SetLoadingText(kLoggingUser);
     return loginHandler_.DoConnect(*session);
   }
-  const std::string deviceId = Device::Instance().storage.GetString(AppPrefs::prefs_user_device_id);
+  const std::string deviceId = AppPrefs::GetString(AppPrefs::prefs_user_device_id);
   if (deviceId.empty()) return Overlay().HideLoadingPanel(false);
   CustomGameManager::Instance().loginType = LoginType::GUEST;
   loginHandler_.DoGuestLoginHalvex(deviceId);
@@ -90,7 +90,7 @@ void LoginController::OnFacebookAuthenticationSuccess(const FbAuthSuccessEventAr
   fullName_ = args.fullName;
   email_ = args.email;
   uniqueId_ = args.facebookUserId;
-  Device::Instance().protectedStore.SetString(AppPrefs::prefs_fb_token, args.authToken);
+  AppPrefs::SetString(AppPrefs::prefs_fb_token, args.authToken);
   Overlay().SetLoadingText(kLoggingUser);
   loginHandler_.DoFbHalvexLogin(args.authToken);
 }
@@ -111,19 +111,19 @@ void LoginController::OnFacebookAuthenticationFailure(const FbAuthFailureEventAr
 
 void LoginController::OnGuestLoginSuccess(const LoginSuccessEventArgs& args) {
   Log("[{0}] Login Successful", "OnGuestLoginSuccess");
-  Device::Instance().storage.SetString(AppPrefs::prefs_user_device_id, args.authToken);
+  AppPrefs::SetString(AppPrefs::prefs_user_device_id, args.authToken);
   Connect(LoginType::GUEST, args);
 }
 
 void LoginController::OnFbLoginSuccess(const LoginSuccessEventArgs& args) {
   Log("[{0}] Facebook Login Successful", "OnFbLoginSuccess");
-  Device::Instance().protectedStore.SetString(AppPrefs::prefs_fb_token, args.authToken);
+  AppPrefs::SetString(AppPrefs::prefs_fb_token, args.authToken);
   Connect(LoginType::FACEBOOK, args);
 }
 
 void LoginController::OnGPGSLoginSuccess(const LoginSuccessEventArgs& args) {
   Log("[{0}] Google Login Successful", "OnGPGSLoginSuccess");
-  Device::Instance().protectedStore.SetString(AppPrefs::prefs_gpgs_token, args.authToken);
+  AppPrefs::SetString(AppPrefs::prefs_gpgs_token, args.authToken);
   Connect(LoginType::GOOGLE_PLAY, args);
 }
 

@@ -92,7 +92,7 @@ void TableController::StopGameTimer() {
 
 void TableController::OnStartRound() {
   Log("[{0}] : Start Round", "TableController/OnStartRoundSuccess");
-  UpdateActivityLog("Game starting now");
+  UpdateActivityLog(Translated("Game starting now"));
   tableView.StopTimer();
   tableView.ShowMainPot(true);
   UpdatePot(0);
@@ -125,7 +125,7 @@ void TableController::DisplayNotificationPanel(const InviteFriendToGameNotificat
 }
 
 void TableController::UpdateActivityLog(const std::string& line) {
-  tableView.UpdateActivityLog(Translated(line), kTickerLineSeconds);
+  tableView.UpdateActivityLog(line, kTickerLineSeconds);
 }
 
 void TableController::ShowNewPlayerInfo(const std::string& name) {

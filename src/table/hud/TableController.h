@@ -43,6 +43,7 @@ class TableController : public Component {
   void DisplayNotificationPanel(const InviteFriendToGameNotification& invitation);
 
   // Texts and panels.
+  /// A line already in the player's language: translated again, a name in it that is also a phrase would be too.
   void UpdateActivityLog(const std::string& line);
   void ShowNewPlayerInfo(const std::string& name);
   void ShowPlayerLeftInfo(const std::string& name);

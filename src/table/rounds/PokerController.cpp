@@ -1,5 +1,6 @@
 #include "table/rounds/PokerController.h"
 
+#include "startup/localization/Translated.h"
 #include "table/TableScene.h"
 #include "table/controls/PokerPlayerActionView.h"
 #include "table/hud/TableController.h"
@@ -69,7 +70,7 @@ void PokerController::HandleGamePlayData(const PGamePlayData& gamePlayData) {
   ShowCommunityCards();
   GetPlayerActionView().ActivateAutoPlayObjects(Seats().GetMyPlayerState() == PlayerState::PLAYING);
   GetPlayerActionView().SetAutoPlayToggles(false);
-  scene_.tableController.UpdateActivityLog("Collecting Blinds");
+  scene_.tableController.UpdateActivityLog(Translated("Collecting Blinds"));
   SetTokenAndCollectBoot(gamePlayData);
   CollectAndDeal(1.0, gamePlayData.amount_in_pot);
 }
@@ -107,7 +108,7 @@ Task<> PokerController::ProcessGameOver(PGameOverData gameOverData) {
     CloseRound(gameOverData.game_over_message, gameOverData.player_data_list);
   } else {
     // The table was cleared while this waited for the deal, and has newer records than these.
-    scene_.tableController.UpdateActivityLog(gameOverData.game_over_message);
+    scene_.tableController.UpdateActivityLog(Translated(gameOverData.game_over_message));
   }
   if (Seats().GetPlayingPlayerCount() >= 2) {
     const PokerCardMap& hands = gameOverData.cards_data_list;

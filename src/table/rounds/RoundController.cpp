@@ -1,6 +1,7 @@
 #include "table/rounds/RoundController.h"
 
 #include "core/navigation/LoadingManager.h"
+#include "startup/localization/Translated.h"
 #include "table/TableScene.h"
 #include "table/controls/ActionBar.h"
 #include "table/hud/TableController.h"
@@ -91,7 +92,7 @@ void RoundController::CollectAndDeal(double secondsToCollect, int64_t amountInPo
 Task<> RoundController::PlayStartRoundAnimations(double secondsToCollect, int64_t amountInPot) {
   co_await Seconds(secondsToCollect);
   scene_.tableController.UpdatePot(amountInPot);
-  scene_.tableController.UpdateActivityLog("Dealing cards");
+  scene_.tableController.UpdateActivityLog(Translated("Dealing cards"));
   co_await Seats().DealCards();
   co_await Seconds(1.5);
   Seats().SetSeatsToPlayState();
@@ -112,7 +113,7 @@ Task<> RoundController::AfterDeal(Task<> gameOver, std::string logTag) {
 }
 
 void RoundController::CloseRound(const std::string& gameOverMessage, const PlayerDataMap& players) {
-  scene_.tableController.UpdateActivityLog(gameOverMessage);
+  scene_.tableController.UpdateActivityLog(Translated(gameOverMessage));
   Seats().AddUpdatePlayerData(players);
   if (Seats().IsPlayerSitting()) Bar().StopTurn();
   Seats().EndTurns();

@@ -105,7 +105,7 @@ void TeenPattiController::HandleGamePlayData(const TGamePlayData& gamePlayData) 
     scene_.variationView.StopTimer();
     scene_.tableController.HideInfoPanel();
   }
-  scene_.tableController.UpdateActivityLog("Collecting Boot");
+  scene_.tableController.UpdateActivityLog(Translated("Collecting Boot"));
   Seats().CollectBootMoneyAnimation();
   CollectAndDeal(1.52, gamePlayData.amount_in_pot);
 }
