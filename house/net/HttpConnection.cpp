@@ -1,5 +1,6 @@
 #include "house/net/HttpConnection.h"
 
+#include "house/net/WebSocketFrames.h"
 #include "house/server/Bounds.h"
 #include "platform/link/SocketRecords.h"
 
@@ -11,9 +12,8 @@ constexpr Duration kIdleLimit = 5min;
 
 }  // namespace
 
-HttpConnection::HttpConnection(QTcpSocket* socket, HttpApi& api, QWebSocketServer& upgrades, Clock& clock,
-                               QObject* parent)
-    : QObject(parent), socket_(socket), api_(api), upgrades_(upgrades), clock_(clock) {
+HttpConnection::HttpConnection(QTcpSocket* socket, HttpApi& api, Upgrade upgrade, Clock& clock, QObject* parent)
+    : QObject(parent), socket_(socket), api_(api), upgrade_(std::move(upgrade)), clock_(clock) {
   socket->setParent(this);
   socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   socket->setReadBufferSize(kMaxHeadBytes + kMaxMessageBytes);
@@ -35,16 +35,15 @@ void HttpConnection::OnBytes() {
 }
 
 bool HttpConnection::ServeNext() {
-  // Peeked, because an upgrade must find its request still unread.
   auto head = ParseHttpHead(socket_->peek(kMaxHeadBytes).toStdString());
   if (!head || socket_->bytesAvailable() < head->size + head->bodySize) return false;
   HttpRequest& request = head->request;
+  socket_->skip(head->size);
   if (request.path == link::kSocketPath && EqualsIgnoringCase(request.Header("Upgrade"), "websocket")) {
-    Upgrade();
+    HandOver(request);
     return false;
   }
 
-  socket_->skip(head->size);
   request.body = socket_->read(head->bodySize).toStdString();
   request.isLoopback = socket_->peerAddress().isLoopback();
   Write(api_.Handle(request));
@@ -52,13 +51,18 @@ bool HttpConnection::ServeNext() {
   return true;
 }
 
-void HttpConnection::Upgrade() {
+void HttpConnection::HandOver(const HttpRequest& request) {
+  const std::string key = request.Header("Sec-WebSocket-Key");
+  if (request.method != "GET" || request.Header("Sec-WebSocket-Version") != "13" || key.empty()) {
+    throw Refusal("Not a WebSocket handshake.");
+  }
+  socket_->write(
+      QByteArray::fromStdString("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
+                                "Connection: Upgrade\r\nSec-WebSocket-Accept: " +
+                                websocket::AcceptKey(key) + "\r\n\r\n"));
   idle_.Reset();
   socket_->disconnect(this);
-  socket_->setParent(&upgrades_);
-  // The socket layer wants a whole frame in the buffer, and bounds its size itself.
-  socket_->setReadBufferSize(0);
-  upgrades_.handleConnection(socket_);
+  upgrade_(socket_);
   deleteLater();
 }
 

@@ -12,14 +12,12 @@ namespace velmora::house {
 
 Listener::Listener(const std::string& address, uint16_t port, HttpApi& api, Services& services,
                    const Sessions& sessions) {
-  QObject::connect(&server_, &QTcpServer::newConnection, [this, &api, &services] {
+  const auto upgrade = [this, &services, &sessions](QTcpSocket* socket) {
+    new SocketConnection(socket, services, sessions, &connections_);
+  };
+  QObject::connect(&server_, &QTcpServer::newConnection, [this, &api, &services, upgrade] {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
-      new HttpConnection(socket, api, upgrades_, services.clock, &connections_);
-    }
-  });
-  QObject::connect(&upgrades_, &QWebSocketServer::newConnection, [this, &services, &sessions] {
-    while (QWebSocket* socket = upgrades_.nextPendingConnection()) {
-      new SocketConnection(socket, services, sessions, &connections_);
+      new HttpConnection(socket, api, upgrade, services.clock, &connections_);
     }
   });
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QTcpServer>
-#include <QWebSocketServer>
 
 #include "house/server/HttpApi.h"
 
@@ -18,7 +17,6 @@ class Listener {
 
  private:
   QTcpServer server_;
-  QWebSocketServer upgrades_{{}, QWebSocketServer::NonSecureMode};
   QObject connections_;
 };
 

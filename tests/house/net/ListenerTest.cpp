@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "../HouseTest.h"
+#include "ClientFrame.h"
 #include "platform/link/Client.h"
 #include "platform/link/NetworkTransport.h"
 #include "platform/link/Socket.h"
@@ -13,6 +14,8 @@ namespace velmora::house {
 namespace {
 
 using testing::ContainsRegex;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 /// A house on a real port.
@@ -36,11 +39,11 @@ class ListenerTest : public testing::Test {
   }
 
   /// Sends the pieces apart, and returns all that comes back until the house hangs up.
-  std::string Exchange(const std::vector<const char*>& pieces) {
+  std::string Exchange(const std::vector<std::string>& pieces) {
     QTcpSocket raw;
     raw.connectToHost(QHostAddress::LocalHost, endpoint.port);
-    for (const char* piece : pieces) {
-      raw.write(piece);
+    for (const std::string& piece : pieces) {
+      raw.write(piece.data(), std::ssize(piece));
       Until([&] { return raw.bytesToWrite() == 0; });
       QCoreApplication::processEvents();
     }
@@ -85,6 +88,23 @@ TEST_F(ListenerTest, RequestsMayComeInPiecesOrBackToBack) {
 
 TEST_F(ListenerTest, AnOversizedBodyIsRefusedUnread) {
   EXPECT_THAT(Exchange({"POST /api/rpc HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n"}), StartsWith("HTTP/1.1 413 "));
+}
+
+TEST_F(ListenerTest, AnUnmaskedFrameEndsTheSocketUnanswered) {
+  const std::string handshake =
+      "GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+  const std::string ping = R"({"id":1,"op":"ping"})";
+  const std::string opened = "HTTP/1.1 101 Switching Protocols\r\n";
+
+  const std::string answered = Exchange({handshake, ClientFrame(0x81, ping), ClientFrame(0x88, "")});
+  EXPECT_THAT(answered, StartsWith(opened));
+  EXPECT_THAT(answered, HasSubstr(R"({"id":1,)"));
+  EXPECT_THAT(answered, EndsWith("\x88\x02\x03\xE8"));
+
+  const std::string refused = Exchange({handshake, ClientFrame(0x81, ping, false)});
+  EXPECT_THAT(refused, StartsWith(opened));
+  EXPECT_THAT(refused, EndsWith("\r\n\r\n\x88\x02\x03\xEA"));
 }
 
 }  // namespace
