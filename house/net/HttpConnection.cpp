@@ -9,6 +9,8 @@ namespace {
 
 /// Longer than clients keep an unused connection, so that they are the ones to close it.
 constexpr Duration kIdleLimit = 5min;
+/// For a request's head, from its first byte or from the opening of the connection. A client sends it at once.
+constexpr Duration kHeadLimit = 10s;
 
 }  // namespace
 
@@ -20,13 +22,17 @@ HttpConnection::HttpConnection(QTcpSocket* socket, HttpApi& api, Upgrade upgrade
   connect(socket, &QTcpSocket::readyRead, this, &HttpConnection::OnBytes);
   connect(socket, &QTcpSocket::bytesWritten, this, &HttpConnection::OnBytes);
   connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
-  RestartIdle();
+  Watch(false);
 }
 
 void HttpConnection::OnBytes() {
   try {
+    bool hasServed = false;
     // A client that does not read its replies gets no further ones.
-    while (socket_->state() == QTcpSocket::ConnectedState && socket_->bytesToWrite() == 0 && ServeNext()) RestartIdle();
+    while (socket_->state() == QTcpSocket::ConnectedState && socket_->bytesToWrite() == 0 && ServeNext()) {
+      hasServed = true;
+    }
+    Watch(hasServed);
   } catch (const Refusal& refusal) {
     // There is no telling where the next request would begin.
     Write(HttpResponse::Of(refusal));
@@ -36,9 +42,11 @@ void HttpConnection::OnBytes() {
 
 bool HttpConnection::ServeNext() {
   auto head = ParseHttpHead(socket_->peek(kMaxHeadBytes).toStdString());
+  isHeadWhole_ = head.has_value();
   if (!head || socket_->bytesAvailable() < head->size + head->bodySize) return false;
   HttpRequest& request = head->request;
   socket_->skip(head->size);
+  isHeadWhole_ = false;
   if (request.path == link::kSocketPath && EqualsIgnoringCase(request.Header("Upgrade"), "websocket")) {
     HandOver(request);
     return false;
@@ -60,7 +68,8 @@ void HttpConnection::HandOver(const HttpRequest& request) {
       QByteArray::fromStdString("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
                                 "Connection: Upgrade\r\nSec-WebSocket-Accept: " +
                                 websocket::AcceptKey(key) + "\r\n\r\n"));
-  idle_.Reset();
+  deadline_.Reset();
+  isHandedOver_ = true;
   socket_->disconnect(this);
   upgrade_(socket_);
   deleteLater();
@@ -70,8 +79,14 @@ void HttpConnection::Write(const HttpResponse& response) {
   socket_->write(QByteArray::fromStdString(response.Bytes()));
 }
 
-void HttpConnection::RestartIdle() {
-  idle_ = clock_.After(kIdleLimit, [this] { socket_->abort(); });
+void HttpConnection::Watch(bool hasServed) {
+  if (isHandedOver_) return;
+  hasServed_ = hasServed_ || hasServed;
+  // Once a request has begun, a client that trickles it in does not put off its deadline.
+  const bool isAwaitingHead = !isHeadWhole_ && (socket_->bytesAvailable() > 0 || !hasServed_);
+  if (isAwaitingHead == isAwaitingHead_ && !hasServed) return;
+  isAwaitingHead_ = isAwaitingHead;
+  deadline_ = clock_.After(isAwaitingHead ? kHeadLimit : kIdleLimit, [this] { socket_->abort(); });
 }
 
 }  // namespace velmora::house

@@ -21,15 +21,20 @@ class HttpConnection : public QObject {
   void OnBytes();
   /// False if no whole request is waiting.
   bool ServeNext();
+  /// Gives the connection its deadline for what it awaits.
+  void Watch(bool hasServed);
   void HandOver(const HttpRequest& request);
   void Write(const HttpResponse& response);
-  void RestartIdle();
 
   QTcpSocket* socket_;
   HttpApi& api_;
   Upgrade upgrade_;
   Clock& clock_;
-  Subscription idle_;
+  Subscription deadline_;
+  bool isHeadWhole_ = false;  ///< That of the next request, as far as it was last read.
+  bool isAwaitingHead_ = false;
+  bool hasServed_ = false;
+  bool isHandedOver_ = false;
 };
 
 }  // namespace velmora::house

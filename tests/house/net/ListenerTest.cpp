@@ -5,6 +5,7 @@
 
 #include "../HouseTest.h"
 #include "ClientFrame.h"
+#include "house/net/Listener.h"
 #include "platform/link/Client.h"
 #include "platform/link/NetworkTransport.h"
 #include "platform/link/Socket.h"
@@ -49,6 +50,41 @@ class ListenerTest : public testing::Test {
     }
     EXPECT_TRUE(Until([&] { return raw.state() == QTcpSocket::UnconnectedState; }));
     return raw.readAll().toStdString();
+  }
+
+  /// A connection of its own, open once the house has answered a request on it.
+  std::unique_ptr<QTcpSocket> Served() {
+    auto raw = Connected();
+    raw->write("GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
+    EXPECT_TRUE(Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; }));
+    EXPECT_THAT(raw->readAll().toStdString(), StartsWith("HTTP/1.1 200 "));
+    return raw;
+  }
+
+  std::unique_ptr<QTcpSocket> Connected() {
+    auto raw = std::make_unique<QTcpSocket>();
+    raw->connectToHost(QHostAddress::LocalHost, endpoint.port);
+    EXPECT_TRUE(Until([&] { return raw->state() == QTcpSocket::ConnectedState; }));
+    return raw;
+  }
+
+  /// Lets the house see to what has been sent, then lets the time pass and the clients see to what it did.
+  void Pass(Duration time) {
+    const auto settle = [] {
+      for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      }
+    };
+    settle();
+    clock.Advance(time);
+    settle();
+  }
+
+  static std::vector<bool> AreOpen(const std::vector<QTcpSocket*>& raws) {
+    std::vector<bool> open;
+    for (QTcpSocket* raw : raws) open.push_back(raw->state() == QTcpSocket::ConnectedState);
+    return open;
   }
 
   ManualClock clock;
@@ -105,6 +141,37 @@ TEST_F(ListenerTest, AnUnmaskedFrameEndsTheSocketUnanswered) {
   const std::string refused = Exchange({handshake, ClientFrame(0x81, ping, false)});
   EXPECT_THAT(refused, StartsWith(opened));
   EXPECT_THAT(refused, EndsWith("\r\n\r\n\x88\x02\x03\xEA"));
+}
+
+TEST_F(ListenerTest, AnUnfinishedHeadHasTenSecondsButAConnectionBetweenRequestsMayIdle) {
+  const auto silent = Connected();
+  const auto trickling = Connected();
+  const auto idle = Served();
+  trickling->write("GET /launch-config HTTP/1.1\r\n");
+  Pass(9s);
+  EXPECT_EQ(AreOpen({silent.get(), trickling.get(), idle.get()}), (std::vector{true, true, true}));
+  trickling->write("Host: 127.0.0.1:9\r\n");
+  Pass(1s);
+  EXPECT_EQ(AreOpen({silent.get(), trickling.get(), idle.get()}), (std::vector{false, false, true}));
+
+  idle->write("GET /launch-config HTTP/1.1\r\n");
+  Pass(9s);
+  EXPECT_EQ(AreOpen({idle.get()}), std::vector{true});
+  Pass(1s);
+  EXPECT_EQ(AreOpen({idle.get()}), std::vector{false});
+}
+
+TEST_F(ListenerTest, AnAddressWithTooManyConnectionsIsRefusedAnotherOne) {
+  std::vector<std::unique_ptr<QTcpSocket>> open;
+  while (std::ssize(open) < Listener::kMaxConnectionsPerAddress) open.push_back(Served());
+  const auto refused = Connected();
+  EXPECT_TRUE(Until([&] { return refused->state() == QTcpSocket::UnconnectedState; }));
+
+  open.front()->write("GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
+  EXPECT_TRUE(Until([&] { return open.front()->bytesAvailable() > 0; }));
+  open.pop_back();
+  Pass(0s);
+  const auto admitted = Served();
 }
 
 }  // namespace
