@@ -1,5 +1,6 @@
 #include "house/net/HttpConnection.h"
 
+#include "house/net/WebSocketFrames.h"
 #include "house/server/Bounds.h"
 #include "platform/link/SocketRecords.h"
 
@@ -8,25 +9,30 @@ namespace {
 
 /// Longer than clients keep an unused connection, so that they are the ones to close it.
 constexpr Duration kIdleLimit = 5min;
+/// For a request's head, from its first byte or from the opening of the connection. A client sends it at once.
+constexpr Duration kHeadLimit = 10s;
 
 }  // namespace
 
-HttpConnection::HttpConnection(QTcpSocket* socket, HttpApi& api, QWebSocketServer& upgrades, Clock& clock,
-                               QObject* parent)
-    : QObject(parent), socket_(socket), api_(api), upgrades_(upgrades), clock_(clock) {
+HttpConnection::HttpConnection(QTcpSocket* socket, HttpApi& api, Upgrade upgrade, Clock& clock, QObject* parent)
+    : QObject(parent), socket_(socket), api_(api), upgrade_(std::move(upgrade)), clock_(clock) {
   socket->setParent(this);
   socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   socket->setReadBufferSize(kMaxHeadBytes + kMaxMessageBytes);
   connect(socket, &QTcpSocket::readyRead, this, &HttpConnection::OnBytes);
   connect(socket, &QTcpSocket::bytesWritten, this, &HttpConnection::OnBytes);
   connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
-  RestartIdle();
+  Watch(false);
 }
 
 void HttpConnection::OnBytes() {
   try {
+    bool hasServed = false;
     // A client that does not read its replies gets no further ones.
-    while (socket_->state() == QTcpSocket::ConnectedState && socket_->bytesToWrite() == 0 && ServeNext()) RestartIdle();
+    while (socket_->state() == QTcpSocket::ConnectedState && socket_->bytesToWrite() == 0 && ServeNext()) {
+      hasServed = true;
+    }
+    Watch(hasServed);
   } catch (const Refusal& refusal) {
     // There is no telling where the next request would begin.
     Write(HttpResponse::Of(refusal));
@@ -35,16 +41,17 @@ void HttpConnection::OnBytes() {
 }
 
 bool HttpConnection::ServeNext() {
-  // Peeked, because an upgrade must find its request still unread.
   auto head = ParseHttpHead(socket_->peek(kMaxHeadBytes).toStdString());
+  isHeadWhole_ = head.has_value();
   if (!head || socket_->bytesAvailable() < head->size + head->bodySize) return false;
   HttpRequest& request = head->request;
+  socket_->skip(head->size);
+  isHeadWhole_ = false;
   if (request.path == link::kSocketPath && EqualsIgnoringCase(request.Header("Upgrade"), "websocket")) {
-    Upgrade();
+    HandOver(request);
     return false;
   }
 
-  socket_->skip(head->size);
   request.body = socket_->read(head->bodySize).toStdString();
   request.isLoopback = socket_->peerAddress().isLoopback();
   Write(api_.Handle(request));
@@ -52,13 +59,19 @@ bool HttpConnection::ServeNext() {
   return true;
 }
 
-void HttpConnection::Upgrade() {
-  idle_.Reset();
+void HttpConnection::HandOver(const HttpRequest& request) {
+  const std::string key = request.Header("Sec-WebSocket-Key");
+  if (request.method != "GET" || request.Header("Sec-WebSocket-Version") != "13" || key.empty()) {
+    throw Refusal("Not a WebSocket handshake.");
+  }
+  socket_->write(
+      QByteArray::fromStdString("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
+                                "Connection: Upgrade\r\nSec-WebSocket-Accept: " +
+                                websocket::AcceptKey(key) + "\r\n\r\n"));
+  deadline_.Reset();
+  isHandedOver_ = true;
   socket_->disconnect(this);
-  socket_->setParent(&upgrades_);
-  // The socket layer wants a whole frame in the buffer, and bounds its size itself.
-  socket_->setReadBufferSize(0);
-  upgrades_.handleConnection(socket_);
+  upgrade_(socket_);
   deleteLater();
 }
 
@@ -66,8 +79,14 @@ void HttpConnection::Write(const HttpResponse& response) {
   socket_->write(QByteArray::fromStdString(response.Bytes()));
 }
 
-void HttpConnection::RestartIdle() {
-  idle_ = clock_.After(kIdleLimit, [this] { socket_->abort(); });
+void HttpConnection::Watch(bool hasServed) {
+  if (isHandedOver_) return;
+  hasServed_ = hasServed_ || hasServed;
+  // Once a request has begun, a client that trickles it in does not put off its deadline.
+  const bool isAwaitingHead = !isHeadWhole_ && (socket_->bytesAvailable() > 0 || !hasServed_);
+  if (isAwaitingHead == isAwaitingHead_ && !hasServed) return;
+  isAwaitingHead_ = isAwaitingHead;
+  deadline_ = clock_.After(isAwaitingHead ? kHeadLimit : kIdleLimit, [this] { socket_->abort(); });
 }
 
 }  // namespace velmora::house

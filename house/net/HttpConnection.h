@@ -2,7 +2,8 @@
 
 #include <QObject>
 #include <QTcpSocket>
-#include <QWebSocketServer>
+
+#include <functional>
 
 #include "house/server/HttpApi.h"
 
@@ -11,21 +12,29 @@ namespace velmora::house {
 /// One TCP connection while it speaks HTTP. It deletes itself when the connection ends or turns into a socket.
 class HttpConnection : public QObject {
  public:
-  HttpConnection(QTcpSocket* socket, HttpApi& api, QWebSocketServer& upgrades, Clock& clock, QObject* parent);
+  /// `upgrade` takes the socket over once its opening handshake is answered.
+  using Upgrade = std::function<void(QTcpSocket*)>;
+
+  HttpConnection(QTcpSocket* socket, HttpApi& api, Upgrade upgrade, Clock& clock, QObject* parent);
 
  private:
   void OnBytes();
   /// False if no whole request is waiting.
   bool ServeNext();
-  void Upgrade();
+  /// Gives the connection its deadline for what it awaits.
+  void Watch(bool hasServed);
+  void HandOver(const HttpRequest& request);
   void Write(const HttpResponse& response);
-  void RestartIdle();
 
   QTcpSocket* socket_;
   HttpApi& api_;
-  QWebSocketServer& upgrades_;
+  Upgrade upgrade_;
   Clock& clock_;
-  Subscription idle_;
+  Subscription deadline_;
+  bool isHeadWhole_ = false;  ///< That of the next request, as far as it was last read.
+  bool isAwaitingHead_ = false;
+  bool hasServed_ = false;
+  bool isHandedOver_ = false;
 };
 
 }  // namespace velmora::house

@@ -12,14 +12,12 @@ namespace velmora::house {
 
 Listener::Listener(const std::string& address, uint16_t port, HttpApi& api, Services& services,
                    const Sessions& sessions) {
-  QObject::connect(&server_, &QTcpServer::newConnection, [this, &api, &services] {
+  const auto upgrade = [this, &services, &sessions](QTcpSocket* socket) {
+    new SocketConnection(socket, services, sessions, &connections_);
+  };
+  QObject::connect(&server_, &QTcpServer::newConnection, [this, &api, &services, upgrade] {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
-      new HttpConnection(socket, api, upgrades_, services.clock, &connections_);
-    }
-  });
-  QObject::connect(&upgrades_, &QWebSocketServer::newConnection, [this, &services, &sessions] {
-    while (QWebSocket* socket = upgrades_.nextPendingConnection()) {
-      new SocketConnection(socket, services, sessions, &connections_);
+      if (Admit(*socket)) new HttpConnection(socket, api, upgrade, services.clock, &connections_);
     }
   });
 
@@ -28,6 +26,20 @@ Listener::Listener(const std::string& address, uint16_t port, HttpApi& api, Serv
     throw std::runtime_error(
         fmt::format("Cannot listen on {} port {}: {}.", address, port, server_.errorString().toStdString()));
   }
+}
+
+bool Listener::Admit(QTcpSocket& socket) {
+  const QString address = socket.peerAddress().toString();
+  if (openFrom_[address] >= kMaxConnectionsPerAddress) {
+    socket.abort();
+    socket.deleteLater();
+    return false;
+  }
+  ++openFrom_[address];
+  QObject::connect(&socket, &QObject::destroyed, &connections_, [this, address] {
+    if (--openFrom_[address] == 0) openFrom_.erase(address);
+  });
+  return true;
 }
 
 std::string Listener::Url(std::string_view path) const {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QTcpServer>
-#include <QWebSocketServer>
+
+#include <map>
 
 #include "house/server/HttpApi.h"
 
@@ -10,6 +11,10 @@ namespace velmora::house {
 /// The house's one port, for HTTP and for the socket. Destroying it ends every connection.
 class Listener {
  public:
+  /// Open at once from one address. A client keeps its socket and a few requests open, and so does each game that
+  /// shares its machine.
+  static constexpr int kMaxConnectionsPerAddress = 64;
+
   /// Throws if it cannot listen there.
   Listener(const std::string& address, uint16_t port, HttpApi& api, Services& services, const Sessions& sessions);
 
@@ -17,8 +22,11 @@ class Listener {
   std::string Url(std::string_view path) const;
 
  private:
+  /// Admits a new connection unless its address has too many.
+  bool Admit(QTcpSocket& socket);
+
   QTcpServer server_;
-  QWebSocketServer upgrades_{{}, QWebSocketServer::NonSecureMode};
+  std::map<QString, int> openFrom_;
   QObject connections_;
 };
 

@@ -10,26 +10,74 @@ constexpr int kMaxUnsentBytes = 8 * kMaxMessageBytes;
 
 }  // namespace
 
-SocketConnection::SocketConnection(QWebSocket* socket, Services& services, const Sessions& sessions, QObject* parent)
+SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const Sessions& sessions, QObject* parent)
     : QObject(parent),
       socket_(socket),
-      session_(services, sessions, {.send = std::bind_front(&SocketConnection::Send, this), .close = [this] {
-                                      socket_->close();
-                                      deleteLater();
-                                    }}) {
+      session_(services, sessions,
+               {.send = std::bind_front(&SocketConnection::Send, this),
+                .close = std::bind_front(&SocketConnection::Close, this, websocket::kNormalClosure)}),
+      reader_(kMaxMessageBytes) {
   socket->setParent(this);
-  socket->setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
-  socket->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
-  connect(socket, &QWebSocket::textMessageReceived, this, &SocketConnection::OnFrame);
+  connect(socket, &QTcpSocket::readyRead, this, &SocketConnection::OnBytes);
   // Queued, because a failing write reports the loss while a match is still speaking.
-  connect(socket, &QWebSocket::disconnected, this, [this] { session_.Close(); }, Qt::QueuedConnection);
+  connect(
+      socket, &QTcpSocket::disconnected, this,
+      [this] {
+        isClosing_ = true;
+        session_.Close();
+        deleteLater();
+      },
+      Qt::QueuedConnection);
+  OnBytes();
 }
 
-void SocketConnection::OnFrame(const QString& frame) {
-  if (socket_->bytesToWrite() > kMaxUnsentBytes) session_.Close();
-  session_.Receive(frame.toStdString());
+void SocketConnection::OnBytes() {
+  // Whatever follows a close is read and dropped, so that the connection ends without a reset.
+  const QByteArray bytes = socket_->readAll();
+  if (isClosing_) return;
+  try {
+    reader_.Add(bytes.toStdString());
+    while (!isClosing_) {
+      const auto message = reader_.Next();
+      if (!message) break;
+      OnMessage(*message);
+    }
+  } catch (const websocket::Violation& violation) {
+    Close(violation.code);
+    session_.Close();
+  }
 }
 
-void SocketConnection::Send(const std::string& frame) { socket_->sendTextMessage(QString::fromStdString(frame)); }
+void SocketConnection::OnMessage(const websocket::Incoming& message) {
+  using websocket::Opcode;
+  switch (message.opcode) {
+    case Opcode::Text:
+      if (socket_->bytesToWrite() > kMaxUnsentBytes) session_.Close();
+      session_.Receive(message.payload);
+      break;
+    case Opcode::Ping:
+      socket_->write(QByteArray::fromStdString(websocket::Frame(Opcode::Pong, message.payload)));
+      break;
+    case Opcode::Close:
+      Close(websocket::kNormalClosure);
+      session_.Close();
+      break;
+    default: break;  // A binary message means nothing to the house, and a pong needs no answer.
+  }
+}
+
+void SocketConnection::Send(const std::string& frame) {
+  if (!isClosing_) socket_->write(QByteArray::fromStdString(websocket::Frame(websocket::Opcode::Text, frame)));
+}
+
+void SocketConnection::Close(websocket::CloseCode code) {
+  if (isClosing_) return;
+  isClosing_ = true;
+  socket_->write(QByteArray::fromStdString(websocket::CloseFrame(code)));
+  socket_->flush();
+  // A client that does not read would keep the connection for ever.
+  if (socket_->bytesToWrite() > 0) return socket_->abort();
+  socket_->disconnectFromHost();
+}
 
 }  // namespace velmora::house

@@ -1,23 +1,30 @@
 #pragma once
 
 #include <QObject>
-#include <QWebSocket>
+#include <QTcpSocket>
 
+#include "house/net/WebSocketFrames.h"
 #include "house/server/SocketSession.h"
 
 namespace velmora::house {
 
-/// Carries a `SocketSession` over a WebSocket. It deletes itself when either side closes.
+/// Carries a `SocketSession` over a WebSocket whose opening handshake has been answered. It deletes itself when either
+/// side closes.
 class SocketConnection : public QObject {
  public:
-  SocketConnection(QWebSocket* socket, Services& services, const Sessions& sessions, QObject* parent);
+  SocketConnection(QTcpSocket* socket, Services& services, const Sessions& sessions, QObject* parent);
 
  private:
-  void OnFrame(const QString& frame);
+  void OnBytes();
+  void OnMessage(const websocket::Incoming& message);
   void Send(const std::string& frame);
+  /// Sends a close frame, and ends the connection once it is written.
+  void Close(websocket::CloseCode code);
 
-  QWebSocket* socket_;
+  QTcpSocket* socket_;
   SocketSession session_;
+  websocket::Reader reader_;
+  bool isClosing_ = false;
 };
 
 }  // namespace velmora::house

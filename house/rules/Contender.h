@@ -15,6 +15,7 @@ struct Contender {
   int64_t chips = 0;  ///< Not yet bet.
   int64_t paid = 0;
   int64_t won = 0;
+  int64_t returned = 0;  ///< Paid, and given back because no live player could win it.
   PlayerState state = PlayerState::PLAYING;
   Cards cards = {};
   bool seen = false;

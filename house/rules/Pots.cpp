@@ -12,6 +12,12 @@ constexpr int64_t kNoCap = std::numeric_limits<int64_t>::max();
 /// The most that a live player can win from each of the others.
 int64_t CapOf(const Contender& player) { return player.state == PlayerState::ALL_IN ? player.paid : kNoCap; }
 
+void GiveBack(Contender& player, int64_t amount) {
+  player.chips += amount;
+  player.paid -= amount;
+  player.returned += amount;
+}
+
 void ReturnUnmatchedChips(std::vector<Contender>& contenders) {
   Contender& top = *std::ranges::max_element(contenders, {}, &Contender::paid);
   int64_t matched = 0;
@@ -24,8 +30,18 @@ void ReturnUnmatchedChips(std::vector<Contender>& contenders) {
     matched = std::max(matched, other.paid);
   }
   if (!contested || !top.IsLive()) return;
-  top.chips += top.paid - matched;
-  top.paid = matched;
+  GiveBack(top, top.paid - matched);
+}
+
+/// Live players who are all in cannot win what packed players paid beyond the reach of them all.
+void ReturnUnreachableChips(std::vector<Contender>& contenders) {
+  int64_t reach = 0;
+  for (const Contender& player : contenders) {
+    if (player.IsLive()) reach = std::max(reach, CapOf(player));
+  }
+  for (Contender& player : contenders) {
+    if (player.paid > reach) GiveBack(player, player.paid - reach);
+  }
 }
 
 std::vector<PotShare> Award(int64_t amount, const std::vector<Contender*>& winners) {
@@ -44,6 +60,7 @@ std::vector<PotShare> Award(int64_t amount, const std::vector<Contender*>& winne
 
 Payout PayPots(std::vector<Contender>& contenders, const std::function<int(const Contender&)>& strength) {
   ReturnUnmatchedChips(contenders);
+  ReturnUnreachableChips(contenders);
   std::set<int64_t> caps;
   for (const Contender& player : contenders) {
     if (player.IsLive()) caps.insert(CapOf(player));
@@ -52,13 +69,11 @@ Payout PayPots(std::vector<Contender>& contenders, const std::function<int(const
   Payout payout;
   int64_t floor = 0;
   for (const int64_t cap : caps) {
-    // The last pot also takes what packed players paid beyond every live player's reach.
-    const int64_t ceiling = cap == *caps.rbegin() ? kNoCap : cap;
     int64_t amount = 0;
     int best = std::numeric_limits<int>::min();
     std::vector<Contender*> winners;
     for (Contender& player : contenders) {
-      amount += std::clamp(player.paid, floor, ceiling) - floor;
+      amount += std::clamp(player.paid, floor, cap) - floor;
       if (!player.IsLive() || CapOf(player) < cap) continue;
       const int value = strength(player);
       if (value > best) winners.clear();

@@ -31,10 +31,7 @@ std::unique_ptr<CardGame> Table::MakeGame() {
                         .table = info_,
                         .clock = services_.clock,
                         .random = services_.random,
-                        .onHandOver =
-                            [this](const std::vector<Contender>& contenders) {
-                              services_.ledger.SettleHand(id_, OutcomesOf(contenders));
-                            },
+                        .onHandOver = [this](const std::vector<Contender>& contenders) { SettleHand(contenders); },
                         .betweenHands =
                             [this] {
                               seats_.Review();
@@ -43,6 +40,19 @@ std::unique_ptr<CardGame> Table::MakeGame() {
   if (info_.table_type == TableType::POKER) return std::make_unique<PokerGame>(std::move(setup));
   if (info_.table_type == TableType::POKER_PATTI) return std::make_unique<PokerPattiGame>(std::move(setup));
   return std::make_unique<TeenPattiGame>(std::move(setup));
+}
+
+void Table::SettleHand(const std::vector<Contender>& contenders) {
+  services_.ledger.Atomically([&] {
+    services_.ledger.SettleHand(id_, OutcomesOf(contenders));
+    for (const Contender& contender : contenders) {
+      const Player* player = room_.AtSeat(contender.seat);
+      // Whoever has left the hand took their other chips to the wallet already.
+      if (contender.returned > 0 && !(player && player->id == contender.id && player->IsDealtIn())) {
+        services_.ledger.Unstake(id_, contender.id, contender.returned);
+      }
+    }
+  });
 }
 
 void Table::Join(const Account& user) {

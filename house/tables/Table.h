@@ -41,6 +41,7 @@ class Table : public RoomMatch {
   void TellHousePlayer(const Player& player, const Message& message) override { company_.Deliver(player, message); }
   void SendSnapshot(const Player& viewer) override;
   std::unique_ptr<CardGame> MakeGame();
+  void SettleHand(const std::vector<Contender>& contenders);
   void OnSeatsChanged();
   void StartDealing();
   void Close();

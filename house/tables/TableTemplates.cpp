@@ -66,19 +66,21 @@ const TableDescription& RuleTexts() {
           "aces the worst.",
       .ak47 =
           "Every ace, king, four and seven is a joker. A joker stands for whichever card makes your hand the "
-          "strongest.",
+          "strongest, and a hand made with jokers ties a natural hand of the same ranks.",
       .joker =
           "One card is turned up, and every card of its rank is a joker. A joker stands for whichever card makes your "
-          "hand the strongest.",
+          "hand the strongest, and a hand made with jokers ties a natural hand of the same ranks.",
       .r_joker =
           "Three cards are turned up, and every card of their ranks is a joker. Whenever a player packs, that player's "
-          "cards become the new jokers, so no hand is safe until the show.",
+          "cards become the new jokers, so no hand is safe until the show. A hand made with jokers ties a natural hand "
+          "of the same ranks.",
       .poker =
           "No-limit hold'em. Make the best five cards from your own two and the five on the table. There is a round of "
           "betting after the deal, the flop, the turn and the river. Equal hands split the pot.",
       .p_patti =
           "Teen Patti hands with Poker's freedom: raise by any amount from twice the bet, or go all in. A player who "
-          "is all in wins from each opponent no more than they put in themselves.",
+          "is all in wins from each opponent no more than they put in themselves, and chips that nobody left in the "
+          "hand can win go back to whoever paid them.",
   };
   return texts;
 }

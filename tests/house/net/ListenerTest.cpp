@@ -4,6 +4,8 @@
 #include <QUrl>
 
 #include "../HouseTest.h"
+#include "ClientFrame.h"
+#include "house/net/Listener.h"
 #include "platform/link/Client.h"
 #include "platform/link/NetworkTransport.h"
 #include "platform/link/Socket.h"
@@ -13,6 +15,8 @@ namespace velmora::house {
 namespace {
 
 using testing::ContainsRegex;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 /// A house on a real port.
@@ -36,16 +40,51 @@ class ListenerTest : public testing::Test {
   }
 
   /// Sends the pieces apart, and returns all that comes back until the house hangs up.
-  std::string Exchange(const std::vector<const char*>& pieces) {
+  std::string Exchange(const std::vector<std::string>& pieces) {
     QTcpSocket raw;
     raw.connectToHost(QHostAddress::LocalHost, endpoint.port);
-    for (const char* piece : pieces) {
-      raw.write(piece);
+    for (const std::string& piece : pieces) {
+      raw.write(piece.data(), std::ssize(piece));
       Until([&] { return raw.bytesToWrite() == 0; });
       QCoreApplication::processEvents();
     }
     EXPECT_TRUE(Until([&] { return raw.state() == QTcpSocket::UnconnectedState; }));
     return raw.readAll().toStdString();
+  }
+
+  /// A connection of its own, open once the house has answered a request on it.
+  std::unique_ptr<QTcpSocket> Served() {
+    auto raw = Connected();
+    raw->write("GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
+    EXPECT_TRUE(Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; }));
+    EXPECT_THAT(raw->readAll().toStdString(), StartsWith("HTTP/1.1 200 "));
+    return raw;
+  }
+
+  std::unique_ptr<QTcpSocket> Connected() {
+    auto raw = std::make_unique<QTcpSocket>();
+    raw->connectToHost(QHostAddress::LocalHost, endpoint.port);
+    EXPECT_TRUE(Until([&] { return raw->state() == QTcpSocket::ConnectedState; }));
+    return raw;
+  }
+
+  /// Lets the house see to what has been sent, then lets the time pass and the clients see to what it did.
+  void Pass(Duration time) {
+    const auto settle = [] {
+      for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      }
+    };
+    settle();
+    clock.Advance(time);
+    settle();
+  }
+
+  static std::vector<bool> AreOpen(const std::vector<QTcpSocket*>& raws) {
+    std::vector<bool> open;
+    for (QTcpSocket* raw : raws) open.push_back(raw->state() == QTcpSocket::ConnectedState);
+    return open;
   }
 
   ManualClock clock;
@@ -85,6 +124,54 @@ TEST_F(ListenerTest, RequestsMayComeInPiecesOrBackToBack) {
 
 TEST_F(ListenerTest, AnOversizedBodyIsRefusedUnread) {
   EXPECT_THAT(Exchange({"POST /api/rpc HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n"}), StartsWith("HTTP/1.1 413 "));
+}
+
+TEST_F(ListenerTest, AnUnmaskedFrameEndsTheSocketUnanswered) {
+  const std::string handshake =
+      "GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+  const std::string ping = R"({"id":1,"op":"ping"})";
+  const std::string opened = "HTTP/1.1 101 Switching Protocols\r\n";
+
+  const std::string answered = Exchange({handshake, ClientFrame(0x81, ping), ClientFrame(0x88, "")});
+  EXPECT_THAT(answered, StartsWith(opened));
+  EXPECT_THAT(answered, HasSubstr(R"({"id":1,)"));
+  EXPECT_THAT(answered, EndsWith("\x88\x02\x03\xE8"));
+
+  const std::string refused = Exchange({handshake, ClientFrame(0x81, ping, false)});
+  EXPECT_THAT(refused, StartsWith(opened));
+  EXPECT_THAT(refused, EndsWith("\r\n\r\n\x88\x02\x03\xEA"));
+}
+
+TEST_F(ListenerTest, AnUnfinishedHeadHasTenSecondsButAConnectionBetweenRequestsMayIdle) {
+  const auto silent = Connected();
+  const auto trickling = Connected();
+  const auto idle = Served();
+  trickling->write("GET /launch-config HTTP/1.1\r\n");
+  Pass(9s);
+  EXPECT_EQ(AreOpen({silent.get(), trickling.get(), idle.get()}), (std::vector{true, true, true}));
+  trickling->write("Host: 127.0.0.1:9\r\n");
+  Pass(1s);
+  EXPECT_EQ(AreOpen({silent.get(), trickling.get(), idle.get()}), (std::vector{false, false, true}));
+
+  idle->write("GET /launch-config HTTP/1.1\r\n");
+  Pass(9s);
+  EXPECT_EQ(AreOpen({idle.get()}), std::vector{true});
+  Pass(1s);
+  EXPECT_EQ(AreOpen({idle.get()}), std::vector{false});
+}
+
+TEST_F(ListenerTest, AnAddressWithTooManyConnectionsIsRefusedAnotherOne) {
+  std::vector<std::unique_ptr<QTcpSocket>> open;
+  while (std::ssize(open) < Listener::kMaxConnectionsPerAddress) open.push_back(Served());
+  const auto refused = Connected();
+  EXPECT_TRUE(Until([&] { return refused->state() == QTcpSocket::UnconnectedState; }));
+
+  open.front()->write("GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
+  EXPECT_TRUE(Until([&] { return open.front()->bytesAvailable() > 0; }));
+  open.pop_back();
+  Pass(0s);
+  const auto admitted = Served();
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ TEST(Pots, AreCutAtAllInsAndSplitToTheLastChip) {
     int64_t paid;
     PlayerState state;
     int strength;
+    int64_t returned = 0;
   };
   const struct {
     const char* name;
@@ -40,8 +41,11 @@ TEST(Pots, AreCutAtAllInsAndSplitToTheLastChip) {
       {"two side pots",
        {{100, ALL_IN, 4}, {300, ALL_IN, 3}, {500, PLAYING, 1}, {500, PLAYING, 2}, {200, PACKED, 9}},
        {{{0, 500}}, {{1, 700}}, {{3, 400}}}},
-      {"unmatched chips are no pot", {{900, ALL_IN, 1}, {300, ALL_IN, 2}}, {{{1, 600}}}},
-      {"packed players paid the most", {{100, ALL_IN, 1}, {400, PACKED, 2}, {400, PACKED, 3}}, {{{0, 900}}}},
+      {"unmatched chips are no pot", {{900, ALL_IN, 1, 600}, {300, ALL_IN, 2}}, {{{1, 600}}}},
+      {"packed players paid the most", {{100, ALL_IN, 1}, {400, PACKED, 2, 300}, {400, PACKED, 3, 300}}, {{{0, 300}}}},
+      {"packed chips beyond the side pots",
+       {{100, ALL_IN, 2}, {300, ALL_IN, 1}, {500, PACKED, 9, 200}, {200, PACKED, 9}},
+       {{{0, 400}}, {{1, 500}}}},
   };
   for (const auto& [name, players, expected] : cases) {
     std::vector<Contender> contenders;
@@ -51,7 +55,10 @@ TEST(Pots, AreCutAtAllInsAndSplitToTheLastChip) {
       unaccounted += entry.paid;
     }
     EXPECT_EQ(PayPots(contenders, [&](const Contender& c) { return players[c.seat].strength; }), expected) << name;
-    for (const Contender& contender : contenders) unaccounted -= contender.chips;
+    for (const Contender& contender : contenders) {
+      unaccounted -= contender.chips;
+      EXPECT_EQ(contender.chips - contender.won, players[contender.seat].returned) << name;
+    }
     EXPECT_EQ(unaccounted, 0) << name;
   }
 }

@@ -1,0 +1,113 @@
+#include "house/net/WebSocketFrames.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+
+namespace velmora::house::websocket {
+namespace {
+
+constexpr uint8_t kFinal = 0x80;
+constexpr uint8_t kReserved = 0x70;
+constexpr uint8_t kOpcode = 0x0F;
+constexpr uint8_t kMasked = 0x80;
+constexpr uint8_t kLength = 0x7F;
+constexpr uint8_t kLength16 = 126;
+constexpr uint8_t kLength64 = 127;
+constexpr size_t kMaxControlPayload = 125;
+constexpr size_t kMaskSize = 4;
+
+bool IsControl(uint8_t opcode) { return (opcode & 0x08) != 0; }
+
+bool IsKnown(uint8_t opcode) {
+  using enum Opcode;
+  for (const Opcode known : {Continuation, Text, Binary, Close, Ping, Pong}) {
+    if (opcode == static_cast<uint8_t>(known)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string AcceptKey(std::string_view key) {
+  const QByteArray keyed =
+      QByteArray(key.data(), static_cast<qsizetype>(key.size())) + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+  return QCryptographicHash::hash(keyed, QCryptographicHash::Sha1).toBase64().toStdString();
+}
+
+std::string Frame(Opcode opcode, std::string_view payload) {
+  std::string frame(1, static_cast<char>(kFinal | static_cast<uint8_t>(opcode)));
+  const uint64_t size = payload.size();
+  if (size < kLength16) {
+    frame += static_cast<char>(size);
+  } else {
+    const int bytes = size <= UINT16_MAX ? 2 : 8;
+    frame += static_cast<char>(bytes == 2 ? kLength16 : kLength64);
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) frame += static_cast<char>(size >> shift & 0xFF);
+  }
+  return frame.append(payload);
+}
+
+std::string CloseFrame(CloseCode code) {
+  const char payload[] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+  return Frame(Opcode::Close, {payload, sizeof payload});
+}
+
+std::optional<Incoming> Reader::Next() {
+  while (auto frame = NextFrame()) {
+    auto& [head, payload] = *frame;
+    const uint8_t opcode = head & kOpcode;
+    const bool isFinal = (head & kFinal) != 0;
+    if (IsControl(opcode)) return Incoming{static_cast<Opcode>(opcode), std::move(payload)};
+
+    // A fragment continues a message, and only a fragment may.
+    if ((opcode == static_cast<uint8_t>(Opcode::Continuation)) != message_.has_value()) {
+      throw Violation{kProtocolError};
+    }
+    if (!message_) message_ = Incoming{static_cast<Opcode>(opcode), {}};
+    if (message_->payload.size() + payload.size() > maxMessageBytes_) throw Violation{kTooBig};
+    message_->payload += payload;
+    if (!isFinal) continue;
+
+    Incoming whole = std::move(*message_);
+    message_.reset();
+    if (whole.opcode == Opcode::Text && !QByteArrayView(whole.payload).isValidUtf8()) throw Violation{kInvalidData};
+    return whole;
+  }
+  return std::nullopt;
+}
+
+void Reader::Add(std::string_view bytes) {
+  buffer_.erase(0, taken_);
+  taken_ = 0;
+  buffer_.append(bytes);
+}
+
+std::optional<std::pair<uint8_t, std::string>> Reader::NextFrame() {
+  const std::string_view bytes = std::string_view(buffer_).substr(taken_);
+  if (bytes.size() < 2) return std::nullopt;
+  const auto byteAt = [&](size_t at) { return static_cast<uint8_t>(bytes[at]); };
+  const uint8_t head = byteAt(0);
+  const uint8_t opcode = head & kOpcode;
+  // Every frame from a client is masked (RFC 6455, section 5.1).
+  if ((head & kReserved) != 0 || !IsKnown(opcode) || (byteAt(1) & kMasked) == 0) throw Violation{kProtocolError};
+
+  const uint8_t shortLength = byteAt(1) & kLength;
+  if (IsControl(opcode) && (shortLength > kMaxControlPayload || (head & kFinal) == 0)) {
+    throw Violation{kProtocolError};
+  }
+  const size_t lengthBytes = shortLength == kLength64 ? 8 : shortLength == kLength16 ? 2 : 0;
+  if (bytes.size() < 2 + lengthBytes) return std::nullopt;
+  uint64_t length = lengthBytes == 0 ? shortLength : 0;
+  for (size_t i = 0; i < lengthBytes; ++i) length = length << 8 | byteAt(2 + i);
+  if (length > maxMessageBytes_) throw Violation{kTooBig};
+
+  const size_t maskAt = 2 + lengthBytes;
+  const size_t payloadAt = maskAt + kMaskSize;
+  if (bytes.size() < payloadAt + length) return std::nullopt;
+  std::string payload(bytes.substr(payloadAt, length));
+  for (size_t i = 0; i < payload.size(); ++i) payload[i] ^= bytes[maskAt + i % kMaskSize];
+  taken_ += payloadAt + length;
+  return std::pair{head, std::move(payload)};
+}
+
+}  // namespace velmora::house::websocket

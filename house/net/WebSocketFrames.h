@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The frames of a WebSocket as its serving end reads and writes them (RFC 6455).
+namespace velmora::house::websocket {
+
+enum class Opcode : uint8_t { Continuation = 0x0, Text = 0x1, Binary = 0x2, Close = 0x8, Ping = 0x9, Pong = 0xA };
+
+enum CloseCode : uint16_t { kNormalClosure = 1000, kProtocolError = 1002, kInvalidData = 1007, kTooBig = 1009 };
+
+/// A client that broke the protocol. The socket ends with a close frame of this code.
+struct Violation {
+  CloseCode code;
+};
+
+/// What answers the key of an opening handshake.
+std::string AcceptKey(std::string_view key);
+
+/// A frame from the serving end, which is never masked.
+std::string Frame(Opcode opcode, std::string_view payload);
+std::string CloseFrame(CloseCode code);
+
+/// A whole message, or one control frame.
+struct Incoming {
+  Opcode opcode;  ///< Never `Continuation`.
+  std::string payload;
+  bool operator==(const Incoming&) const = default;
+};
+
+/// Reads what a client sends, which must be masked, and joins fragments into messages.
+class Reader {
+ public:
+  /// The limit holds for a frame and for a message.
+  explicit Reader(size_t maxMessageBytes) : maxMessageBytes_(maxMessageBytes) {}
+
+  void Add(std::string_view bytes);
+  /// Nothing while it is incomplete. Throws `Violation`.
+  std::optional<Incoming> Next();
+
+ private:
+  /// The next frame, taken from the buffer once it is whole.
+  std::optional<std::pair<uint8_t, std::string>> NextFrame();
+
+  size_t maxMessageBytes_;
+  std::string buffer_;
+  size_t taken_ = 0;                 ///< From the start of the buffer, until more is added.
+  std::optional<Incoming> message_;  ///< A text or binary message still in pieces.
+};
+
+}  // namespace velmora::house::websocket

@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include "ClientFrame.h"
+
+namespace velmora::house::websocket {
+namespace {
+
+TEST(WebSocketFrames, ArriveInAnyPiecesWithControlFramesBetweenFragments) {
+  EXPECT_EQ(AcceptKey("dGhlIHNhbXBsZSBub25jZQ=="), "s3pPLMBiTxaQ9kYGzzhZRbK+xOo=");
+  const std::string longText(70'000, 'x');
+  const std::string bytes = ClientFrame(0x01, R"({"id":)") + ClientFrame(0x89, "hi") + ClientFrame(0x80, "1}") +
+                            ClientFrame(0x81, longText) + ClientFrame(0x81, "");
+  Reader reader(1 << 20);
+  std::vector<Incoming> heard;
+  for (const char byte : bytes) {
+    reader.Add({&byte, 1});
+    while (auto message = reader.Next()) heard.push_back(*message);
+  }
+  EXPECT_EQ(heard,
+            (std::vector<Incoming>{
+                {Opcode::Ping, "hi"}, {Opcode::Text, R"({"id":1})"}, {Opcode::Text, longText}, {Opcode::Text, ""}}));
+}
+
+TEST(WebSocketFrames, AFrameThatBreaksTheRulesEndsTheSocketWithItsCode) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    CloseCode code;
+  } cases[] = {
+      {"unmasked", ClientFrame(0x81, R"({"id":1,"op":"ping"})", false), kProtocolError},
+      {"a reserved bit", ClientFrame(0xC1, "x"), kProtocolError},
+      {"an unknown opcode", ClientFrame(0x83, "x"), kProtocolError},
+      {"a long control frame", ClientFrame(0x89, std::string(126, 'p')), kProtocolError},
+      {"a fragmented control frame", ClientFrame(0x09, "p"), kProtocolError},
+      {"a fragment of nothing", ClientFrame(0x80, "x"), kProtocolError},
+      {"a message within a message", ClientFrame(0x01, "a") + ClientFrame(0x81, "b"), kProtocolError},
+      {"a frame too long", ClientFrame(0x82, std::string(101, 'x')).substr(0, 4), kTooBig},
+      {"a message too long", ClientFrame(0x01, std::string(60, 'x')) + ClientFrame(0x80, std::string(41, 'x')),
+       kTooBig},
+      {"text that is no UTF-8", ClientFrame(0x81, "\xC3\x28"), kInvalidData},
+  };
+  for (const auto& [name, bytes, code] : cases) {
+    Reader reader(100);
+    reader.Add(bytes);
+    try {
+      while (reader.Next()) {
+      }
+      ADD_FAILURE() << name;
+    } catch (const Violation& violation) {
+      EXPECT_EQ(violation.code, code) << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora::house::websocket
