@@ -9,6 +9,7 @@ namespace velmora::fuzz {
 std::unique_ptr<Target> Target::Named(std::string_view name) {
   if (name == "link") return MakeLinkTarget();
   if (name == "http") return MakeHttpTarget();
+  if (name == "frames") return MakeFramesTarget();
   if (name == "house") return MakeHouseTarget();
   if (name == "table") return MakeTableTarget();
   if (name == "battle") return MakeBattleTarget();

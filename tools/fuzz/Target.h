@@ -23,10 +23,11 @@ class Target {
   virtual std::vector<std::string> Examples() const { return {}; }
 };
 
-constexpr const char* kTargetNames[] = {"link", "http", "house", "table", "battle"};
+constexpr const char* kTargetNames[] = {"link", "http", "frames", "house", "table", "battle"};
 
 std::unique_ptr<Target> MakeLinkTarget();
 std::unique_ptr<Target> MakeHttpTarget();
+std::unique_ptr<Target> MakeFramesTarget();
 std::unique_ptr<Target> MakeHouseTarget();
 std::unique_ptr<Target> MakeTableTarget();
 std::unique_ptr<Target> MakeBattleTarget();
