@@ -160,6 +160,9 @@ class CardGame {
             .player_data_list = DealtIn()};
   }
 
+  /// The records of the seated players who are in the hand, with no watcher among them.
+  PlayerDataMap DealtIn();
+
   Room& room_;
   const TableInfoModel table_;
   Clock& clock_;
@@ -177,7 +180,6 @@ class CardGame {
   void Finish();
   void ClearHand();
   std::vector<PotWinnerData> Winners();
-  PlayerDataMap DealtIn();
   std::string ResultLine();
 
   std::function<void(const std::vector<Contender>&)> onHandOver_;

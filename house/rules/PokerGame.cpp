@@ -26,8 +26,8 @@ void PokerGame::BeginHand() {
   Start(*round_, timing::PokerDeal(round_->LiveCount()));
   const Contender& big = round_->BigBlind();
   const Contender& small = round_->SmallBlind();
-  room_.SendToAll({ClientMatchOpcodes::GamePlay, PGamePlayData{state_, big.id, small.id, big.paid, small.paid,
-                                                               round_->Pot(), big.paid, room_.DataList()}});
+  room_.SendToAll({ClientMatchOpcodes::GamePlay,
+                   PGamePlayData{state_, big.id, small.id, big.paid, small.paid, round_->Pot(), big.paid, DealtIn()}});
   for (const Player* player : room_.Seated()) SendCards(*player);
   Advance({});
 }

@@ -70,7 +70,7 @@ void ThreeCardGame::Deal(GameMode mode) {
   announcedJokers_ = round_->Jokers();
   Start(*round_, timing::ThreeCardDeal(round_->LiveCount()));
   room_.SendToAll({ClientMatchOpcodes::GamePlay,
-                   TGamePlayData{state_, mode, round_->Pot(), table_.boot_amount, Jokers(), room_.DataList()}});
+                   TGamePlayData{state_, mode, round_->Pot(), table_.boot_amount, Jokers(), DealtIn()}});
   Advance({});
 }
 

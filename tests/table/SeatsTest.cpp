@@ -22,6 +22,16 @@ class SeatsTest : public SeatsFixture {
                              winner.Seen().Json(), loser.Seen().As(PACKED).Json(), jokerHand));
   }
   static std::vector<int> MyFaces() { return Faces(MyHand().cardView.userCards); }
+  /// The server's records of Ravi and of the player, who has played eight hands at this table.
+  void KnowProfiles() {
+    server.On("users.get").ReplyWith([](const std::string& request) -> std::string {
+      if (request.find(R"("ids":["me"])") == std::string::npos) {
+        return R"({"users":[{"id":"Ravi","display_name":"Ravi"}]})";
+      }
+      return R"({"users":[{"id":"me","display_name":"Asha","username":"player","metadata":)"
+             R"("{\"c_chips\":91000,\"h_played\":8,\"h_won\":2,\"h_lost\":6,\"c_won\":4100,\"h_pot_won\":2300}"}]})";
+    });
+  }
 
   const std::string jokerHand = R"({"cards_id_list":[13,1,14],"joker_cards_list":[27,-1,-1],"best_hand_info":"Trail"})";
 };
@@ -44,7 +54,7 @@ TEST_F(SeatsTest, SittingTurnsTheTableAndStandingTurnsItBack) {
 
 TEST_F(SeatsTest, ANewcomerIsNotInterruptedOnTheWayToASeat) {
   Enter({.players = {ravi, tara, {"me", -1, STANDING}}});
-  server.On("users.get").Reply(R"({"users":[{"id":"Ravi","display_name":"Ravi"}]})");
+  KnowProfiles();
   TapSeat(ravi);
   player.Tap("closeProfileBtn");
   player.Tap("SIT");
@@ -63,6 +73,7 @@ TEST_F(SeatsTest, WhoSitsDownInMidHandSeesTheirOwnProfileUntilTheNextPhase) {
     return JsonOf({.state = state, .players = {ravi, {"me", -1, STANDING}}});
   };
   Enter({.players = {ravi, {"me", -1, STANDING}}});
+  KnowProfiles();
   const UserInfoView& profile = Scene().userInfoView;
 
   for (const auto& [opcode, body] :
@@ -75,7 +86,9 @@ TEST_F(SeatsTest, WhoSitsDownInMidHandSeesTheirOwnProfileUntilTheNextPhase) {
     Receive(520, sitDown);
     Pass(300ms);
     EXPECT_TRUE(profile.panel.IsVisible()) << opcode;
-    EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"Asha", "Id: player", "91,000"})) << opcode;
+    EXPECT_THAT(player.Texts(),
+                testing::IsSupersetOf({"Asha", "Id: player", "91,000", "8", "2", "6", "4,100", "2,300"}))
+        << opcode;
     Receive(opcode, body);
     Pass(300ms);
     EXPECT_FALSE(profile.panel.IsVisible()) << opcode;

@@ -154,8 +154,9 @@ void TableController::SetupUserInfoPanel(const std::string& name, const std::str
 }
 
 void TableController::ShowUserInfoPanel() {
-  scene_.userInfoView.SetOwnProfileDetails();
-  scene_.userInfoView.ShowUserInfoPanel();
+  // The hands played at this table are counted by the server alone, so the own record is fetched like anybody's.
+  AwaitAnswer();
+  HalvexSessionManager::Instance().FetchUserDetailsById({CustomGameManager::Instance().UserId()});
 }
 
 void TableController::HideUserInfoPanel() { scene_.userInfoView.HideUserInfoPanel(); }

@@ -68,6 +68,19 @@ TEST_F(TablePlayTest, AHandOfTeenPattiIsToldInTheOrderAndAtThePaceOfTheClient) {
   Await(first, 601);
 }
 
+class StartOfAHandTest : public TableFixture, public testing::WithParamInterface<TableType> {};
+INSTANTIATE_TEST_SUITE_P(Games, StartOfAHandTest, Values(NORMAL, POKER_PATTI, POKER));
+
+TEST_P(StartOfAHandTest, ListsThoseDealtInAndNotTheWatchers) {
+  OpenForPersons(GetParam(), 2);
+  clock.Advance(5s);
+  const Json players = Watcher().Last(603)["player_data_list"];
+  EXPECT_THAT(players.Keys(), UnorderedElementsAre(guests[0].id, guests[1].id));
+  for (const std::string& id : players.Keys()) {
+    EXPECT_EQ(players[id]["player_model"]["player_state"].AsInteger(), 2);
+  }
+}
+
 TEST_F(TablePlayTest, BadMessagesChangeNothingAndReachNobodyElse) {
   OpenForPersons(NORMAL, 3);
   Await(Watcher(), 603);
