@@ -89,7 +89,7 @@ TEST_F(SeatsTest, WhoSitsDownInMidHandSeesTheirOwnProfileUntilTheNextPhase) {
   }
 }
 
-TEST_F(SeatsTest, APortraitTakesATapThroughTheRoundAndAsTheTablesMenuLeaves) {
+TEST_F(SeatsTest, APortraitTakesATapThroughTheRoundAndAsAPopupLeaves) {
   Enter({.state = GameState::WAITING, .players = Everybody(SITTING)});
   const auto reachable = [this](const std::string& when) {
     for (const TestPlayer& who : {ravi, tara}) {
@@ -106,11 +106,15 @@ TEST_F(SeatsTest, APortraitTakesATapThroughTheRoundAndAsTheTablesMenuLeaves) {
   Pass(1s);
   reachable("showdown");
 
-  player.Tap("OnOptionsBtnClick");
-  Pass(500ms);
-  player.Key("back");
-  Pass(50ms);
-  reachable("menu leaving");
+  // The table's menu, and the question whether to leave, which opens from it.
+  for (const std::vector<std::string>& openers :
+       {std::vector<std::string>{"OnOptionsBtnClick"}, {"OnOptionsBtnClick", "exitToLobby"}}) {
+    for (const std::string& opener : openers) player.Tap(opener);
+    Pass(500ms);
+    player.Key("back");
+    Pass(50ms);
+    reachable(openers.back() + " leaving");
+  }
 }
 
 TEST_F(SeatsTest, ASecondSnapshotReplacesTheTableAndItsRound) {
