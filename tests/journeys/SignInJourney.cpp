@@ -44,6 +44,19 @@ TEST_F(SignInJourney, ASocialSignInCanBeCancelledAndIsRemembered) {
   EXPECT_FALSE(Logged("practice:"));
 }
 
+TEST_F(SignInJourney, ThePracticeSignInTakesNoMoreThanANameHoldsAndSaysWhenItIsEmpty) {
+  Launch();
+  player.Tap("FBLoginBtnClick");
+  player.Tap("practiceSignInBtn");
+  player.Expect("User name can't be empty");
+  player.Type("Kabir Rao Singh Rathore");
+  EXPECT_FALSE(player.Shows("User name can't be empty"));
+  EXPECT_THAT(player.Texts(), testing::Contains("Kabir Rao Singh Rath"));
+  player.Tap("practiceSignInBtn");
+  Arrive("Menu");
+  EXPECT_EQ(CustomGameManager::Instance().User().display_name, "Kabir Rao Singh Rath");
+}
+
 TEST_F(SignInJourney, TheGamesPlatformSignsInThoughItHasNoButton) {
   Launch();
   Arrive("Login");

@@ -2,6 +2,7 @@
 
 #include "app/scenes/MenuScene.h"
 #include "lobby/FakeClubs.h"
+#include "startup/localization/LocalizationManager.h"
 #include "support/ScriptedGame.h"
 
 namespace velmora {
@@ -62,6 +63,13 @@ TEST_F(Inbox, ListsTheNewestFirstAndSkipsWhatIsUnreadableOrNotMeantForIt) {
               testing::MatchesRegex(fmt::format("0[45] Mar 2021 {:02}:{:02}", local.hour(), local.minute())));
   // Once when the Menu starts, and once on opening.
   EXPECT_THAT(server.Requests("notifications.list"), ElementsAre(R"({"limit":100})", R"({"limit":100})"));
+}
+
+TEST_F(Inbox, InHindiTheMonthIsNamedInHindi) {
+  LocalizationManager::Instance().LoadLocalizedText("hindi");
+  Open({Stored("new", 900, "2021-03-15T08:37:00Z")});
+  const std::string date = View().notificationDetailsList[0].date.Text();
+  EXPECT_THAT(date, testing::StartsWith("15 मार्च 2021 ")) << date;
 }
 
 TEST_F(Inbox, AnArrivalReplacesTheEmptyNoticeAndAChangeOfRankDecidesWhoMayCompose) {

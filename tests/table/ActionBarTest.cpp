@@ -112,6 +112,18 @@ TEST_F(ActionBarTest, PokerPattiRaisesExactlyAndToNineTenthsAtMost) {
   EXPECT_FALSE(player.CanTap("raiseSlider"));
 }
 
+TEST_F(ActionBarTest, PokerPattisRaisePanelLeavesEverySeatAndButtonInReach) {
+  Enter({.type = TableType::POKER_PATTI, .players = {me, ravi, {"Meera", 2}, {"Kabir", 3}, {"Tara", 4}}});
+  GiveTurn(R"("can_chaal":true,"can_raise":true,"chaal_bet":500,"raised_min_bet":1000,"raised_max_bet":5000)");
+  player.Tap("raiseBtn");
+  Pass(500ms);
+  ASSERT_TRUE(player.CanTap("raiseSlider"));
+  for (const char* control : {"ClickOnSeat#0", "ClickOnSeat#1", "ClickOnSeat#2", "ClickOnSeat#3", "ShowChatPanel",
+                              "highLowBtn", "slotGameBtn", "OnOptionsBtnClick", "OnTableInfoClick"}) {
+    EXPECT_TRUE(player.CanTap(control)) << control;
+  }
+}
+
 TEST_F(ActionBarTest, AddChipsAndPlayOpensTheReBuy) {
   SitAt(TableType::POKER_PATTI, TableLevel::CHAMPION);
   GiveTurn(R"("can_add_chips_chaal":true,"can_raise":true,"chaal_bet":8000)");

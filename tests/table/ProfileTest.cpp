@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/navigation/LoadingManager.h"
+#include "startup/localization/LocalizationManager.h"
 #include "support/ScriptedTable.h"
 
 namespace velmora {
@@ -45,6 +46,12 @@ TEST_F(ProfileTest, TheButtonFollowsTheRelation) {
   const UserInfoView& own = Show("me");
   EXPECT_FALSE(own.addFriendBtn.IsVisible());
   EXPECT_FALSE(own.changeAvatarBtn.IsVisible());
+}
+
+TEST_F(ProfileTest, InHindiTheIdIsLabelledInHindi) {
+  LocalizationManager::Instance().LoadLocalizedText("hindi");
+  Show("r");
+  EXPECT_TRUE(player.Shows("आईडी: ravi7"));
 }
 
 TEST_F(ProfileTest, AFailedRequestPutsTheButtonBack) {

@@ -102,6 +102,34 @@ TEST_F(SeatsTest, WhoSitsDownInMidHandSeesTheirOwnProfileUntilTheNextPhase) {
   }
 }
 
+TEST_F(SeatsTest, APortraitTakesATapThroughTheRoundAndAsAPopupLeaves) {
+  Enter({.state = GameState::WAITING, .players = Everybody(SITTING)});
+  const auto reachable = [this](const std::string& when) {
+    for (const TestPlayer& who : {ravi, tara}) {
+      EXPECT_TRUE(player.CanTap(fmt::format("ClickOnSeat#{}", who.seat))) << when << ", " << who.id;
+    }
+  };
+  Receive(601, fmt::format(R"({{"game_state":1,"start_time":{},)", In(5s)) + PlayerList(Everybody(SITTING)) + "}");
+  Pass(1s);
+  reachable("countdown");
+  Receive(604,
+          R"({"game_state":4,"total_pot_amount":1000,"pot_winner_data":[{"winners_list":{"Ravi":{"c_won":1000}}}],)"
+          R"("cards_data_list":{"Ravi":{"cards_id_list":[4,5,6],"best_hand_info":"Trail"},"me":)" +
+              jokerHand + "}}");
+  Pass(1s);
+  reachable("showdown");
+
+  // The table's menu, and the question whether to leave, which opens from it.
+  for (const std::vector<std::string>& openers :
+       {std::vector<std::string>{"OnOptionsBtnClick"}, {"OnOptionsBtnClick", "exitToLobby"}}) {
+    for (const std::string& opener : openers) player.Tap(opener);
+    Pass(500ms);
+    player.Key("back");
+    Pass(50ms);
+    reachable(openers.back() + " leaving");
+  }
+}
+
 TEST_F(SeatsTest, ASecondSnapshotReplacesTheTableAndItsRound) {
   Enter({.state = GameState::WAITING, .players = Everybody(SITTING)});
   Receive(603, R"({"game_state":3,)" + PlayerList(Everybody(PLAYING)) + "}");

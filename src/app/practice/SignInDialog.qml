@@ -32,6 +32,15 @@ GamePopup {
             autoFocus: true
             onAccepted: root.view.OnSignInClick()
         }
+        GameLabel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 222
+            width: 512
+            model: root.view.practiceNameEmpty
+            text: Words.phrase("User name can't be empty")
+            tone: "bad"
+            centered: true
+        }
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             spacing: 32
@@ -46,7 +55,6 @@ GamePopup {
             GameButton {
                 objectName: "practiceSignInBtn"
                 width: 240
-                model: root.view.practiceSignInBtn
                 kind: "blue"
                 text: Words.get("PRACTICE", "signIn")
                 onClicked: root.view.OnSignInClick()

@@ -1,10 +1,9 @@
 #include "lobby/inbox/NotificationModel.h"
 
-#include <QLocale>
-
 #include "common/ServerNotificationCode.h"
 #include "common/clubs/InviteFriendToClubNotification.h"
 #include "common/lobby/GeneralNotificationPayload.h"
+#include "startup/localization/LocalizationManager.h"
 
 namespace velmora {
 namespace {
@@ -15,11 +14,13 @@ std::optional<NotificationModel> ReadAs(const link::Notification& notification) 
   const QDateTime time = NotificationModel::TimeOf(notification);
   if (!content || !time.isValid()) return std::nullopt;
 
-  NotificationModel model{.id = notification.id,
-                          .date = QLocale().toString(time.toLocalTime(), u"dd MMM yyyy HH:mm").toStdString(),
-                          .playerName = content->sName,
-                          .subject = notification.subject,
-                          .message = content->msg};
+  NotificationModel model{
+      .id = notification.id,
+      .date =
+          LocalizationManager::Instance().DateLocale().toString(time.toLocalTime(), u"dd MMM yyyy HH:mm").toStdString(),
+      .playerName = content->sName,
+      .subject = notification.subject,
+      .message = content->msg};
   if constexpr (requires { content->cId; }) model.clubId = content->cId;
   return model;
 }

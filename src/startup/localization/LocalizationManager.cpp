@@ -49,6 +49,10 @@ void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
   emit languageChanged();
 }
 
+QLocale LocalizationManager::DateLocale() const {
+  return currentSelectedLanguage_ == Languages::HINDI ? QLocale(QLocale::Hindi, QLocale::India) : QLocale();
+}
+
 std::string LocalizationManager::GetLocalizedValue(const std::string& container, const std::string& key) const {
   const auto texts = localizationData_.LOCALIZEDTEXT.find(container);
   if (texts == localizationData_.LOCALIZEDTEXT.end()) return kMissingKeyText;

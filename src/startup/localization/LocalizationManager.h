@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 
 #include <map>
@@ -39,6 +40,8 @@ class LocalizationManager : public Component, public Singleton<LocalizationManag
   void LoadLocalizedText(const std::string& fileName);
   bool IsLanguageChanged(const std::string& language) const;
   const std::string& CurrentSelectedLanguage() const { return currentSelectedLanguage_; }
+  /// Writes dates and month names: the device's own, unless the player reads Hindi.
+  QLocale DateLocale() const;
 
  signals:
   void languageChanged();

@@ -14,6 +14,9 @@ Stage {
     // The game's own controls, on turn and off.
     property Component playControls: null
     property Component idleControls: null
+    // Puts the raise panel over the middle of the felt, above the player's hand, where it covers no seat and no button.
+    // Poker keeps the middle for its community cards.
+    property bool raiseOverFelt: false
 
     function placeX(place) {
         return 472 + place * 200
@@ -74,8 +77,8 @@ Stage {
                 view: root.view
             }
             RaisePanelView {
-                x: parent.width - width - 8
-                y: -height - 6
+                x: root.raiseOverFelt ? (parent.width - width) / 2 : parent.width - width - 8
+                y: root.raiseOverFelt ? -height - 170 : -height - 6
                 view: root.view.raisePanelView
             }
             MotionPanel {

@@ -23,6 +23,8 @@ Item {
         anchors.fill: parent
         color: Theme.scrim
         opacity: 1 + root.model.offset.x
+        // A menu on its way out already lets the table have its taps.
+        enabled: !root.model.leaving
 
         Blocker {}
         Tappable {

@@ -22,6 +22,8 @@ bool IsGuest() { return CustomGameManager::Instance().loginType == LoginType::GU
 
 std::string Word(const std::string& key) { return Localized("COMMON", "PROFILE." + key); }
 
+std::string IdText(const std::string& accountName) { return Word("ID") + " " + accountName; }
+
 }  // namespace
 
 void UserInfoView::OnEnable() {
@@ -40,14 +42,14 @@ void UserInfoView::ShowUserInfoPanel() {
 void UserInfoView::SetUserProfileDetails(const std::string& name, const std::string& accountName,
                                          const std::string& avatarSprite) {
   displayName.SetText(name);
-  userName.SetText("Id: " + accountName);
+  userName.SetText(IdText(accountName));
   SetUserProfileImage(avatarSprite);
 }
 
 void UserInfoView::SetUserProfileDetails(const std::string& userId, const std::string& name,
                                          const std::string& accountName, const std::string& avatarUrl) {
   // Without an address the portrait stays, but it must not be that of the person shown before.
-  const bool keepsPortrait = avatarUrl.empty() && userName.Text() == "Id: " + accountName;
+  const bool keepsPortrait = avatarUrl.empty() && userName.Text() == IdText(accountName);
   SetUserState(userId);
   SetUserProfileDetails(name, accountName, "");
   battleRank.SetText("-");

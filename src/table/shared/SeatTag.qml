@@ -10,9 +10,11 @@ Plate {
     property string kind: "plain"
     property int size: Theme.smallSize
     property real maxWidth: 160
+    // Hindi's vowel signs reach above the line that a Latin word fills, so the pill grows to hold them.
+    readonly property bool devanagari: /[\u0900-\u097F]/.test(text)
 
     implicitWidth: label.x + label.width + 10
-    implicitHeight: size + 8
+    implicitHeight: size + (devanagari ? 16 : 8)
     radius: height / 2
     color: Theme.faces[kind].bottom
     borderWidth: 1.5
@@ -27,6 +29,7 @@ Plate {
     GameLabel {
         id: label
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: root.devanagari ? root.size / 6 : 0
         x: root.icon ? root.size + 12 : 10
         maxWidth: root.maxWidth - x - 10
         text: root.text

@@ -54,7 +54,8 @@ Item {
         color: Theme.scrim
         opacity: frame.opacity
 
-        Blocker {}
+        // A popup on its way out already lets the scene have its taps.
+        Blocker { visible: root.open }
     }
     MotionPanel {
         id: frame

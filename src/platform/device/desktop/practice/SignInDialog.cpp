@@ -3,22 +3,22 @@
 namespace velmora {
 
 void SignInDialog::Awake() {
-  ListenAlways(practiceNameInput.OnEdited,
-               [this] { practiceSignInBtn.SetInteractable(!Trim(practiceNameInput.Text()).empty()); });
+  ListenAlways(practiceNameInput.OnEdited, [this] { practiceNameEmpty.Hide(); });
 }
 
 Task<std::optional<std::string>> SignInDialog::AskName() {
   OnCancelClick();
   answer_ = {};
   practiceNameInput.SetText("");
-  practiceSignInBtn.SetInteractable(false);
+  practiceNameEmpty.Hide();
   panel.Show();
   co_return co_await answer_.Result();
 }
 
 void SignInDialog::OnSignInClick() {
   const QString name = QString::fromStdString(practiceNameInput.Text()).simplified();
-  if (!name.isEmpty()) Answer(name.toStdString());
+  if (name.isEmpty()) return practiceNameEmpty.Show();
+  Answer(name.toStdString());
 }
 
 void SignInDialog::OnCancelClick() { Answer(std::nullopt); }

@@ -11,11 +11,15 @@ namespace velmora {
 /// Stands in for a provider's sign-in page: it asks for a name, and nothing else.
 class SignInDialog : public View {
   Q_OBJECT
-  WIDGET(Panel, panel)
-  WIDGET(Input, practiceNameInput, 40)
-  WIDGET(Button, practiceSignInBtn)
 
  public:
+  /// As long as a display name may be, so that the name typed is the name shown.
+  static constexpr int kNameLimit = 20;
+
+  WIDGET(Panel, panel)
+  WIDGET(Input, practiceNameInput, kNameLimit)
+  WIDGET(Label, practiceNameEmpty, kHidden)
+
   using View::View;
 
   /// The name; nothing if the player cancels, or if a later question takes the dialog over.
