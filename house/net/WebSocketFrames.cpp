@@ -99,6 +99,8 @@ std::optional<std::pair<uint8_t, std::string>> Reader::NextFrame() {
   if (bytes.size() < 2 + lengthBytes) return std::nullopt;
   uint64_t length = lengthBytes == 0 ? shortLength : 0;
   for (size_t i = 0; i < lengthBytes; ++i) length = length << 8 | byteAt(2 + i);
+  // A 64-bit length has its top bit clear (RFC 6455, section 5.2).
+  if (lengthBytes == 8 && (byteAt(2) & 0x80) != 0) throw Violation{kProtocolError};
   if (length > maxMessageBytes_) throw Violation{kTooBig};
 
   const size_t maskAt = 2 + lengthBytes;

@@ -35,6 +35,7 @@ TEST(WebSocketFrames, AFrameThatBreaksTheRulesEndsTheSocketWithItsCode) {
       {"a fragment of nothing", ClientFrame(0x80, "x"), kProtocolError},
       {"a message within a message", ClientFrame(0x01, "a") + ClientFrame(0x81, "b"), kProtocolError},
       {"a frame too long", ClientFrame(0x82, std::string(101, 'x')).substr(0, 4), kTooBig},
+      {"a length with its top bit set", std::string("\x82\xFF\x80\0\0\0\0\0\0\x01", 10), kProtocolError},
       {"a message too long", ClientFrame(0x01, std::string(60, 'x')) + ClientFrame(0x80, std::string(41, 'x')),
        kTooBig},
       {"text that is no UTF-8", ClientFrame(0x81, "\xC3\x28"), kInvalidData},
