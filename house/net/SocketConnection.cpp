@@ -59,7 +59,7 @@ void SocketConnection::OnMessage(const websocket::Incoming& message) {
       socket_->write(QByteArray::fromStdString(websocket::Frame(Opcode::Pong, message.payload)));
       break;
     case Opcode::Close:
-      Close(websocket::kNormalClosure);
+      Close(websocket::AnswerToClose(message.payload));
       session_.Close();
       break;
     default: break;  // A binary message means nothing to the house, and a pong needs no answer.
@@ -70,7 +70,7 @@ void SocketConnection::Send(const std::string& frame) {
   if (!isClosing_) socket_->write(QByteArray::fromStdString(websocket::Frame(websocket::Opcode::Text, frame)));
 }
 
-void SocketConnection::Close(websocket::CloseCode code) {
+void SocketConnection::Close(uint16_t code) {
   if (isClosing_) return;
   isClosing_ = true;
   socket_->write(QByteArray::fromStdString(websocket::CloseFrame(code)));

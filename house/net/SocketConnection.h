@@ -19,7 +19,7 @@ class SocketConnection : public QObject {
   void OnMessage(const websocket::Incoming& message);
   void Send(const std::string& frame);
   /// Sends a close frame, and ends the connection once it is written.
-  void Close(websocket::CloseCode code);
+  void Close(uint16_t code);
 
   QTcpSocket* socket_;
   SocketSession session_;

@@ -47,9 +47,22 @@ std::string Frame(Opcode opcode, std::string_view payload) {
   return frame.append(payload);
 }
 
-std::string CloseFrame(CloseCode code) {
+std::string CloseFrame(uint16_t code) {
   const char payload[] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
   return Frame(Opcode::Close, {payload, sizeof payload});
+}
+
+uint16_t AnswerToClose(std::string_view payload) {
+  if (payload.empty()) return kNormalClosure;
+  if (payload.size() < 2) throw Violation{kProtocolError};
+  const uint16_t code = static_cast<uint8_t>(payload[0]) << 8 | static_cast<uint8_t>(payload[1]);
+  // Those that may be sent (RFC 6455, section 7.4): 1004 to 1006 and 1015 are reserved, 1016 to 2999 are kept for
+  // later, and 5000 and up are not codes.
+  const bool isAllowed =
+      (code >= 1000 && code <= 1014 && (code < 1004 || code > 1006)) || (code >= 3000 && code <= 4999);
+  if (!isAllowed) throw Violation{kProtocolError};
+  if (!QByteArrayView(payload.substr(2)).isValidUtf8()) throw Violation{kInvalidData};
+  return code;
 }
 
 std::optional<Incoming> Reader::Next() {

@@ -22,7 +22,10 @@ std::string AcceptKey(std::string_view key);
 
 /// A frame from the serving end, which is never masked.
 std::string Frame(Opcode opcode, std::string_view payload);
-std::string CloseFrame(CloseCode code);
+std::string CloseFrame(uint16_t code);
+
+/// What answers a client's close frame with this payload: its own code, or 1000 when it gave none. Throws `Violation`.
+uint16_t AnswerToClose(std::string_view payload);
 
 /// A whole message, or one control frame.
 struct Incoming {

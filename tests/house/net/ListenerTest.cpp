@@ -126,7 +126,7 @@ TEST_F(ListenerTest, AnOversizedBodyIsRefusedUnread) {
   EXPECT_THAT(Exchange({"POST /api/rpc HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n"}), StartsWith("HTTP/1.1 413 "));
 }
 
-TEST_F(ListenerTest, AnUnmaskedFrameEndsTheSocketUnanswered) {
+TEST_F(ListenerTest, ACloseIsAnsweredAndABrokenFrameEndsTheSocket) {
   const std::string handshake =
       "GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
       "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
@@ -137,6 +137,12 @@ TEST_F(ListenerTest, AnUnmaskedFrameEndsTheSocketUnanswered) {
   EXPECT_THAT(answered, StartsWith(opened));
   EXPECT_THAT(answered, HasSubstr(R"({"id":1,)"));
   EXPECT_THAT(answered, EndsWith("\x88\x02\x03\xE8"));
+
+  EXPECT_THAT(Exchange({handshake, ClientFrame(0x88,
+                                               "\x0F\xA0"
+                                               "bye")}),
+              EndsWith("\r\n\r\n\x88\x02\x0F\xA0"));
+  EXPECT_THAT(Exchange({handshake, ClientFrame(0x88, "\x03\xED")}), EndsWith("\r\n\r\n\x88\x02\x03\xEA"));
 
   const std::string refused = Exchange({handshake, ClientFrame(0x81, ping, false)});
   EXPECT_THAT(refused, StartsWith(opened));

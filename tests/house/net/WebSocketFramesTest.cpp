@@ -53,5 +53,43 @@ TEST(WebSocketFrames, AFrameThatBreaksTheRulesEndsTheSocketWithItsCode) {
   }
 }
 
+TEST(WebSocketFrames, ACloseIsAnsweredWithItsOwnCodeUnlessItIsBroken) {
+  const auto close = [](uint16_t code, std::string_view reason = "") {
+    return std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)}.append(reason);
+  };
+  const struct {
+    std::string payload;
+    uint16_t answer;
+  } cases[] = {
+      {"", kNormalClosure},
+      {close(1000), 1000},
+      {close(1001, "नमस्ते"), 1001},
+      {close(1003), 1003},
+      {close(1007), 1007},
+      {close(1014), 1014},
+      {close(3000), 3000},
+      {close(4999), 4999},
+      {"\x03", kProtocolError},
+      {close(0), kProtocolError},
+      {close(999), kProtocolError},
+      {close(1004), kProtocolError},
+      {close(1006), kProtocolError},
+      {close(1015), kProtocolError},
+      {close(1016), kProtocolError},
+      {close(2999), kProtocolError},
+      {close(5000), kProtocolError},
+      {close(65535), kProtocolError},
+      {close(1000, "\xCE\xBA\xE1\xBD"), kInvalidData},
+      {close(1000, "\xED\xA0\x80"), kInvalidData},
+  };
+  for (const auto& [payload, answer] : cases) {
+    try {
+      EXPECT_EQ(AnswerToClose(payload), answer) << testing::PrintToString(payload);
+    } catch (const Violation& violation) {
+      EXPECT_EQ(violation.code, answer) << testing::PrintToString(payload);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora::house::websocket
