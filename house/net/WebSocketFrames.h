@@ -17,6 +17,20 @@ struct Violation {
   CloseCode code;
 };
 
+/// Text that comes in pieces, which may split a character.
+class Utf8Check {
+ public:
+  /// False once the bytes so far cannot begin UTF-8.
+  bool Add(std::string_view bytes);
+  /// No character is left unfinished.
+  bool IsWhole() const { return pending_ == 0; }
+
+ private:
+  int pending_ = 0;  ///< Bytes still to come of the character begun.
+  uint8_t low_ = 0;  ///< What the next of them may be.
+  uint8_t high_ = 0;
+};
+
 /// What answers the key of an opening handshake.
 std::string AcceptKey(std::string_view key);
 
@@ -52,6 +66,8 @@ class Reader {
   std::string buffer_;
   size_t taken_ = 0;                 ///< From the start of the buffer, until more is added.
   std::optional<Incoming> message_;  ///< A text or binary message still in pieces.
+  Utf8Check text_;                   ///< Of the text message, as far as it has come.
+  size_t checked_ = 0;               ///< Of the payload of the next frame.
 };
 
 }  // namespace velmora::house::websocket

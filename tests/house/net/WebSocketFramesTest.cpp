@@ -8,20 +8,26 @@ namespace {
 TEST(WebSocketFrames, ArriveInAnyPiecesWithControlFramesBetweenFragments) {
   EXPECT_EQ(AcceptKey("dGhlIHNhbXBsZSBub25jZQ=="), "s3pPLMBiTxaQ9kYGzzhZRbK+xOo=");
   const std::string longText(70'000, 'x');
+  const std::string mediumText(65'535, 'x');
   const std::string bytes = ClientFrame(0x01, R"({"id":)") + ClientFrame(0x89, "hi") + ClientFrame(0x80, "1}") +
-                            ClientFrame(0x81, longText) + ClientFrame(0x81, "");
+                            ClientFrame(0x81, longText) + ClientFrame(0x81, mediumText) + ClientFrame(0x81, "") +
+                            ClientFrame(0x01, "\xCE") + ClientFrame(0x80, "\xBA");
   Reader reader(1 << 20);
   std::vector<Incoming> heard;
   for (const char byte : bytes) {
     reader.Add({&byte, 1});
     while (auto message = reader.Next()) heard.push_back(*message);
   }
-  EXPECT_EQ(heard,
-            (std::vector<Incoming>{
-                {Opcode::Ping, "hi"}, {Opcode::Text, R"({"id":1})"}, {Opcode::Text, longText}, {Opcode::Text, ""}}));
+  EXPECT_EQ(heard, (std::vector<Incoming>{{Opcode::Ping, "hi"},
+                                          {Opcode::Text, R"({"id":1})"},
+                                          {Opcode::Text, longText},
+                                          {Opcode::Text, mediumText},
+                                          {Opcode::Text, ""},
+                                          {Opcode::Text, "κ"}}));
 }
 
 TEST(WebSocketFrames, AFrameThatBreaksTheRulesEndsTheSocketWithItsCode) {
+  const std::string greek = "κόσμε";
   const struct {
     const char* name;
     std::string bytes;
@@ -39,6 +45,11 @@ TEST(WebSocketFrames, AFrameThatBreaksTheRulesEndsTheSocketWithItsCode) {
       {"a message too long", ClientFrame(0x01, std::string(60, 'x')) + ClientFrame(0x80, std::string(41, 'x')),
        kTooBig},
       {"text that is no UTF-8", ClientFrame(0x81, "\xC3\x28"), kInvalidData},
+      {"text that ends in half a character", ClientFrame(0x01, "\xCE") + ClientFrame(0x80, ""), kInvalidData},
+      {"bad text in a first fragment", ClientFrame(0x01, greek + "\xF4\x90\x80\x80"), kInvalidData},
+      {"bad text split between fragments", ClientFrame(0x01, greek + "\xF4") + ClientFrame(0x00, "\x90"), kInvalidData},
+      {"bad text in the part of a frame that has come",
+       ClientFrame(0x81, greek + "\xED\xA0\x80").substr(0, 6 + greek.size() + 2), kInvalidData},
   };
   for (const auto& [name, bytes, code] : cases) {
     Reader reader(100);
