@@ -5,7 +5,7 @@
 namespace velmora::house {
 namespace {
 
-/// A client that lets this much pile up is not reading.
+/// A client that lets this much pile up is not reading, and is cut off.
 constexpr int kMaxUnsentBytes = 8 * kMaxMessageBytes;
 
 }  // namespace
@@ -51,13 +51,8 @@ void SocketConnection::OnBytes() {
 void SocketConnection::OnMessage(const websocket::Incoming& message) {
   using websocket::Opcode;
   switch (message.opcode) {
-    case Opcode::Text:
-      if (socket_->bytesToWrite() > kMaxUnsentBytes) session_.Close();
-      session_.Receive(message.payload);
-      break;
-    case Opcode::Ping:
-      socket_->write(QByteArray::fromStdString(websocket::Frame(Opcode::Pong, message.payload)));
-      break;
+    case Opcode::Text: session_.Receive(message.payload); break;
+    case Opcode::Ping: Write(websocket::Frame(Opcode::Pong, message.payload)); break;
     case Opcode::Close:
       Close(websocket::AnswerToClose(message.payload));
       session_.Close();
@@ -66,8 +61,15 @@ void SocketConnection::OnMessage(const websocket::Incoming& message) {
   }
 }
 
-void SocketConnection::Send(const std::string& frame) {
-  if (!isClosing_) socket_->write(QByteArray::fromStdString(websocket::Frame(websocket::Opcode::Text, frame)));
+void SocketConnection::Send(const std::string& frame) { Write(websocket::Frame(websocket::Opcode::Text, frame)); }
+
+void SocketConnection::Write(const std::string& frame) {
+  if (isClosing_) return;
+  socket_->write(QByteArray::fromStdString(frame));
+  if (socket_->bytesToWrite() <= kMaxUnsentBytes) return;
+  // The session learns of it once the socket has gone, as it may be speaking now.
+  isClosing_ = true;
+  socket_->abort();
 }
 
 void SocketConnection::Close(uint16_t code) {

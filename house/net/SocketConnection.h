@@ -18,6 +18,8 @@ class SocketConnection : public QObject {
   void OnBytes();
   void OnMessage(const websocket::Incoming& message);
   void Send(const std::string& frame);
+  /// Nothing once the connection is closing.
+  void Write(const std::string& frame);
   /// Sends a close frame, and ends the connection once it is written.
   void Close(uint16_t code);
 

@@ -61,6 +61,15 @@ class ListenerTest : public testing::Test {
     return raw;
   }
 
+  /// A socket of its own, past its opening handshake.
+  std::unique_ptr<QTcpSocket> Upgraded() {
+    auto raw = Connected();
+    raw->write(kHandshake.data(), std::ssize(kHandshake));
+    EXPECT_TRUE(Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; }));
+    EXPECT_THAT(raw->readAll().toStdString(), StartsWith("HTTP/1.1 101 "));
+    return raw;
+  }
+
   std::unique_ptr<QTcpSocket> Connected() {
     auto raw = std::make_unique<QTcpSocket>();
     raw->connectToHost(QHostAddress::LocalHost, endpoint.port);
@@ -86,6 +95,10 @@ class ListenerTest : public testing::Test {
     for (QTcpSocket* raw : raws) open.push_back(raw->state() == QTcpSocket::ConnectedState);
     return open;
   }
+
+  static constexpr std::string_view kHandshake =
+      "GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
 
   ManualClock clock;
   House house{clock, {}};
@@ -127,9 +140,7 @@ TEST_F(ListenerTest, AnOversizedBodyIsRefusedUnread) {
 }
 
 TEST_F(ListenerTest, ACloseIsAnsweredAndABrokenFrameEndsTheSocket) {
-  const std::string handshake =
-      "GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+  const std::string handshake(kHandshake);
   const std::string ping = R"({"id":1,"op":"ping"})";
   const std::string opened = "HTTP/1.1 101 Switching Protocols\r\n";
 
@@ -147,6 +158,19 @@ TEST_F(ListenerTest, ACloseIsAnsweredAndABrokenFrameEndsTheSocket) {
   const std::string refused = Exchange({handshake, ClientFrame(0x81, ping, false)});
   EXPECT_THAT(refused, StartsWith(opened));
   EXPECT_THAT(refused, EndsWith("\r\n\r\n\x88\x02\x03\xEA"));
+}
+
+TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOff) {
+  const auto raw = Upgraded();
+  // What the house answers piles up there, once the buffers on the way are full.
+  raw->setReadBufferSize(1);
+  std::string pings;
+  while (pings.size() < 1 << 20) pings += ClientFrame(0x89, std::string(125, 'p'));
+  for (int sent = 0; sent < 64 && raw->state() == QTcpSocket::ConnectedState; ++sent) {
+    raw->write(pings.data(), std::ssize(pings));
+    Until([&] { return raw->bytesToWrite() == 0 || raw->state() != QTcpSocket::ConnectedState; });
+  }
+  EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
 }
 
 TEST_F(ListenerTest, AnUnfinishedHeadHasTenSecondsButAConnectionBetweenRequestsMayIdle) {
