@@ -50,6 +50,7 @@ void SocketConnection::OnBytes() {
 
 void SocketConnection::OnMessage(const websocket::Incoming& message) {
   using websocket::Opcode;
+  session_.Hear();
   switch (message.opcode) {
     case Opcode::Text: session_.Receive(message.payload); break;
     case Opcode::Ping: Write(websocket::Frame(Opcode::Pong, message.payload)); break;

@@ -64,6 +64,8 @@ class ListenerTest : public testing::Test {
   /// A socket of its own, past its opening handshake.
   std::unique_ptr<QTcpSocket> Upgraded() {
     auto raw = Connected();
+    // Small frames go at once, rather than wait for the house to acknowledge the last.
+    raw->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     raw->write(kHandshake.data(), std::ssize(kHandshake));
     EXPECT_TRUE(Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; }));
     EXPECT_THAT(raw->readAll().toStdString(), StartsWith("HTTP/1.1 101 "));
@@ -171,6 +173,19 @@ TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOff) {
     Until([&] { return raw->bytesToWrite() == 0 || raw->state() != QTcpSocket::ConnectedState; });
   }
   EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
+}
+
+TEST_F(ListenerTest, AnyFrameKeepsTheSocketOpenUntilTenSecondsOfSilence) {
+  for (const std::string& frame : {ClientFrame(0x8A, ""), ClientFrame(0x89, ""), ClientFrame(0x82, "x")}) {
+    const auto raw = Upgraded();
+    for (int beat = 0; beat < 6; ++beat) {
+      raw->write(frame.data(), std::ssize(frame));
+      Pass(2s);
+    }
+    EXPECT_EQ(raw->state(), QTcpSocket::ConnectedState) << testing::PrintToString(frame);
+    Pass(10s);
+    EXPECT_TRUE(Until([&] { return raw->state() == QTcpSocket::UnconnectedState; }));
+  }
 }
 
 TEST_F(ListenerTest, AnUnfinishedHeadHasTenSecondsButAConnectionBetweenRequestsMayIdle) {
