@@ -1,5 +1,6 @@
 #include "house/net/SocketConnection.h"
 
+#include "house/net/HangUp.h"
 #include "house/server/Bounds.h"
 
 namespace velmora::house {
@@ -13,6 +14,7 @@ constexpr int kMaxUnsentBytes = 8 * kMaxMessageBytes;
 SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const Sessions& sessions, QObject* parent)
     : QObject(parent),
       socket_(socket),
+      clock_(services.clock),
       session_(services, sessions,
                {.send = std::bind_front(&SocketConnection::Send, this),
                 .close = std::bind_front(&SocketConnection::Close, this, websocket::kNormalClosure)}),
@@ -77,10 +79,7 @@ void SocketConnection::Close(uint16_t code) {
   if (isClosing_) return;
   isClosing_ = true;
   socket_->write(QByteArray::fromStdString(websocket::CloseFrame(code)));
-  socket_->flush();
-  // A client that does not read would keep the connection for ever.
-  if (socket_->bytesToWrite() > 0) return socket_->abort();
-  socket_->disconnectFromHost();
+  HangUp(*socket_, clock_);
 }
 
 }  // namespace velmora::house

@@ -6,6 +6,7 @@
 #include "../HouseTest.h"
 #include "ClientFrame.h"
 #include "house/net/Listener.h"
+#include "house/server/Bounds.h"
 #include "platform/link/Client.h"
 #include "platform/link/NetworkTransport.h"
 #include "platform/link/Socket.h"
@@ -160,6 +161,26 @@ TEST_F(ListenerTest, ACloseIsAnsweredAndABrokenFrameEndsTheSocket) {
   const std::string refused = Exchange({handshake, ClientFrame(0x81, ping, false)});
   EXPECT_THAT(refused, StartsWith(opened));
   EXPECT_THAT(refused, EndsWith("\r\n\r\n\x88\x02\x03\xEA"));
+}
+
+TEST_F(ListenerTest, WhatWasWrittenGoesBeforeTheSocketEnds) {
+  const auto raw = Upgraded();
+  // Once its small buffers are full, the house's pongs wait in the house.
+  raw->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1 << 14);
+  raw->setReadBufferSize(1);
+  const int pings = 40'000;
+  std::string bytes;
+  for (int ping = 0; ping < pings; ++ping) bytes += ClientFrame(0x89, std::string(125, 'p'));
+  bytes += ClientFrame(0x88, "");
+  raw->write(bytes.data(), std::ssize(bytes));
+  Until([&] { return raw->bytesToWrite() == 0 || raw->state() != QTcpSocket::ConnectedState; });
+  Pass(0s);
+
+  raw->setReadBufferSize(0);
+  EXPECT_TRUE(Until([&] { return raw->state() == QTcpSocket::UnconnectedState; }));
+  const std::string answered = raw->readAll().toStdString();
+  EXPECT_EQ(answered.size(), pings * (2 + 125) + 4);
+  EXPECT_TRUE(answered.ends_with("\x88\x02\x03\xE8"));
 }
 
 TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOff) {
