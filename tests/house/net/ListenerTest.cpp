@@ -138,8 +138,10 @@ TEST_F(ListenerTest, RequestsMayComeInPiecesOrBackToBack) {
               ContainsRegex(R"(^HTTP/1.1 401 .*HTTP/1.1 200 .*"ServerHost_P":"::1","ServerPort_P":9,)"));
 }
 
-TEST_F(ListenerTest, AnOversizedBodyIsRefusedUnread) {
+TEST_F(ListenerTest, AnOversizedBodyOrHeadIsRefusedUnread) {
   EXPECT_THAT(Exchange({"POST /api/rpc HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n"}), StartsWith("HTTP/1.1 413 "));
+  EXPECT_THAT(Exchange({"GET /launch-config HTTP/1.1\r\nX: " + std::string(4 * kMaxHeadBytes, 'x')}),
+              StartsWith("HTTP/1.1 431 "));
 }
 
 TEST_F(ListenerTest, ACloseIsAnsweredAndABrokenFrameEndsTheSocket) {
@@ -219,12 +221,15 @@ TEST_F(ListenerTest, AnUnfinishedHeadHasTenSecondsButAConnectionBetweenRequestsM
   trickling->write("Host: 127.0.0.1:9\r\n");
   Pass(1s);
   EXPECT_EQ(AreOpen({silent.get(), trickling.get(), idle.get()}), (std::vector{false, false, true}));
+  EXPECT_THAT(silent->readAll().toStdString(), StartsWith("HTTP/1.1 408 "));
+  EXPECT_THAT(trickling->readAll().toStdString(), StartsWith("HTTP/1.1 408 "));
 
   idle->write("GET /launch-config HTTP/1.1\r\n");
   Pass(9s);
   EXPECT_EQ(AreOpen({idle.get()}), std::vector{true});
   Pass(1s);
   EXPECT_EQ(AreOpen({idle.get()}), std::vector{false});
+  EXPECT_THAT(idle->readAll().toStdString(), StartsWith("HTTP/1.1 408 "));
 }
 
 TEST_F(ListenerTest, AnAddressWithTooManyConnectionsIsRefusedAnotherOne) {
@@ -232,6 +237,9 @@ TEST_F(ListenerTest, AnAddressWithTooManyConnectionsIsRefusedAnotherOne) {
   while (std::ssize(open) < Listener::kMaxConnectionsPerAddress) open.push_back(Served());
   const auto refused = Connected();
   EXPECT_TRUE(Until([&] { return refused->state() == QTcpSocket::UnconnectedState; }));
+  const std::string answer = refused->readAll().toStdString();
+  EXPECT_THAT(answer, StartsWith("HTTP/1.1 503 "));
+  EXPECT_THAT(answer, HasSubstr("\r\nRetry-After: 10\r\n"));
 
   open.front()->write("GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
   EXPECT_TRUE(Until([&] { return open.front()->bytesAvailable() > 0; }));
