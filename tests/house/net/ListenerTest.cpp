@@ -73,6 +73,12 @@ class ListenerTest : public testing::Test {
     return raw;
   }
 
+  /// Once its small buffers are full, what the house sends it waits in the house.
+  static void StopReading(QTcpSocket& raw) {
+    raw.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1 << 14);
+    raw.setReadBufferSize(1);
+  }
+
   std::unique_ptr<QTcpSocket> Connected() {
     auto raw = std::make_unique<QTcpSocket>();
     raw->connectToHost(QHostAddress::LocalHost, endpoint.port);
@@ -154,9 +160,7 @@ TEST_F(ListenerTest, ACloseIsAnsweredAndABrokenFrameEndsTheSocket) {
   EXPECT_THAT(answered, HasSubstr(R"({"id":1,)"));
   EXPECT_THAT(answered, EndsWith("\x88\x02\x03\xE8"));
 
-  EXPECT_THAT(Exchange({handshake, ClientFrame(0x88,
-                                               "\x0F\xA0"
-                                               "bye")}),
+  EXPECT_THAT(Exchange({handshake, ClientFrame(0x88, std::string("\x0F\xA0") + "bye")}),
               EndsWith("\r\n\r\n\x88\x02\x0F\xA0"));
   EXPECT_THAT(Exchange({handshake, ClientFrame(0x88, "\x03\xED")}), EndsWith("\r\n\r\n\x88\x02\x03\xEA"));
 
@@ -167,9 +171,7 @@ TEST_F(ListenerTest, ACloseIsAnsweredAndABrokenFrameEndsTheSocket) {
 
 TEST_F(ListenerTest, WhatWasWrittenGoesBeforeTheSocketEnds) {
   const auto raw = Upgraded();
-  // Once its small buffers are full, the house's pongs wait in the house.
-  raw->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1 << 14);
-  raw->setReadBufferSize(1);
+  StopReading(*raw);
   const int pings = 40'000;
   std::string bytes;
   for (int ping = 0; ping < pings; ++ping) bytes += ClientFrame(0x89, std::string(125, 'p'));
@@ -187,8 +189,7 @@ TEST_F(ListenerTest, WhatWasWrittenGoesBeforeTheSocketEnds) {
 
 TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOff) {
   const auto raw = Upgraded();
-  // What the house answers piles up there, once the buffers on the way are full.
-  raw->setReadBufferSize(1);
+  StopReading(*raw);
   std::string pings;
   while (pings.size() < 1 << 20) pings += ClientFrame(0x89, std::string(125, 'p'));
   for (int sent = 0; sent < 64 && raw->state() == QTcpSocket::ConnectedState; ++sent) {
