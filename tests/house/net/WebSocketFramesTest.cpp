@@ -8,10 +8,12 @@ namespace {
 TEST(WebSocketFrames, ArriveInAnyPiecesWithControlFramesBetweenFragments) {
   EXPECT_EQ(AcceptKey("dGhlIHNhbXBsZSBub25jZQ=="), "s3pPLMBiTxaQ9kYGzzhZRbK+xOo=");
   const std::string longText(70'000, 'x');
-  const std::string mediumText(65'535, 'x');
+  const std::string shortestOf16Bits(126, 'y');
+  const std::string longestOf16Bits(65'535, 'z');
   const std::string bytes = ClientFrame(0x01, R"({"id":)") + ClientFrame(0x89, "hi") + ClientFrame(0x80, "1}") +
-                            ClientFrame(0x81, longText) + ClientFrame(0x81, mediumText) + ClientFrame(0x81, "") +
-                            ClientFrame(0x01, "\xCE") + ClientFrame(0x80, "\xBA");
+                            ClientFrame(0x81, longText) + ClientFrame(0x81, shortestOf16Bits) +
+                            ClientFrame(0x81, longestOf16Bits) + ClientFrame(0x81, "") + ClientFrame(0x01, "\xCE") +
+                            ClientFrame(0x80, "\xBA");
   Reader reader(1 << 20);
   std::vector<Incoming> heard;
   for (const char byte : bytes) {
@@ -21,7 +23,8 @@ TEST(WebSocketFrames, ArriveInAnyPiecesWithControlFramesBetweenFragments) {
   EXPECT_EQ(heard, (std::vector<Incoming>{{Opcode::Ping, "hi"},
                                           {Opcode::Text, R"({"id":1})"},
                                           {Opcode::Text, longText},
-                                          {Opcode::Text, mediumText},
+                                          {Opcode::Text, shortestOf16Bits},
+                                          {Opcode::Text, longestOf16Bits},
                                           {Opcode::Text, ""},
                                           {Opcode::Text, "κ"}}));
 }
