@@ -13,8 +13,11 @@ class Refusal : public std::runtime_error {
     kUnauthorized = 401,
     kForbidden = 403,
     kNotFound = 404,
+    kTimeout = 408,
     kTooLarge = 413,
-    kInternalError = 500
+    kHeadTooLarge = 431,
+    kInternalError = 500,
+    kUnavailable = 503
   };
 
   explicit Refusal(const std::string& text, Status status = kBadRequest) : std::runtime_error(text), status_(status) {}

@@ -1,5 +1,6 @@
 #include "house/net/HttpConnection.h"
 
+#include "house/net/HangUp.h"
 #include "house/net/WebSocketFrames.h"
 #include "house/server/Bounds.h"
 #include "platform/link/SocketRecords.h"
@@ -35,8 +36,7 @@ void HttpConnection::OnBytes() {
     Watch(hasServed);
   } catch (const Refusal& refusal) {
     // There is no telling where the next request would begin.
-    Write(HttpResponse::Of(refusal));
-    socket_->disconnectFromHost();
+    Refuse(refusal);
   }
 }
 
@@ -79,6 +79,12 @@ void HttpConnection::Write(const HttpResponse& response) {
   socket_->write(QByteArray::fromStdString(response.Bytes()));
 }
 
+void HttpConnection::Refuse(const Refusal& refusal) {
+  deadline_.Reset();
+  Write(HttpResponse::Of(refusal));
+  HangUp(*socket_, clock_);
+}
+
 void HttpConnection::Watch(bool hasServed) {
   if (isHandedOver_) return;
   hasServed_ = hasServed_ || hasServed;
@@ -86,7 +92,10 @@ void HttpConnection::Watch(bool hasServed) {
   const bool isAwaitingHead = !isHeadWhole_ && (socket_->bytesAvailable() > 0 || !hasServed_);
   if (isAwaitingHead == isAwaitingHead_ && !hasServed) return;
   isAwaitingHead_ = isAwaitingHead;
-  deadline_ = clock_.After(isAwaitingHead ? kHeadLimit : kIdleLimit, [this] { socket_->abort(); });
+  deadline_ = clock_.After(isAwaitingHead ? kHeadLimit : kIdleLimit, [this, isAwaitingHead] {
+    if (!isAwaitingHead) return socket_->abort();
+    Refuse(Refusal("Request timed out.", Refusal::kTimeout));
+  });
 }
 
 }  // namespace velmora::house

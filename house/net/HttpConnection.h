@@ -25,6 +25,8 @@ class HttpConnection : public QObject {
   void Watch(bool hasServed);
   void HandOver(const HttpRequest& request);
   void Write(const HttpResponse& response);
+  /// Answers with the refusal, and hangs up.
+  void Refuse(const Refusal& refusal);
 
   QTcpSocket* socket_;
   HttpApi& api_;

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "house/net/HangUp.h"
 #include "house/net/HttpConnection.h"
 #include "house/net/SocketConnection.h"
 #include "platform/link/Endpoint.h"
@@ -17,7 +18,7 @@ Listener::Listener(const std::string& address, uint16_t port, HttpApi& api, Serv
   };
   QObject::connect(&server_, &QTcpServer::newConnection, [this, &api, &services, upgrade] {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
-      if (Admit(*socket)) new HttpConnection(socket, api, upgrade, services.clock, &connections_);
+      if (Admit(*socket, services.clock)) new HttpConnection(socket, api, upgrade, services.clock, &connections_);
     }
   });
 
@@ -28,11 +29,13 @@ Listener::Listener(const std::string& address, uint16_t port, HttpApi& api, Serv
   }
 }
 
-bool Listener::Admit(QTcpSocket& socket) {
+bool Listener::Admit(QTcpSocket& socket, Clock& clock) {
   const QString address = socket.peerAddress().toString();
   if (openFrom_[address] >= kMaxConnectionsPerAddress) {
-    socket.abort();
-    socket.deleteLater();
+    const Refusal busy("Too many connections from one address.", Refusal::kUnavailable);
+    socket.write(QByteArray::fromStdString(HttpResponse::Of(busy).Bytes()));
+    QObject::connect(&socket, &QTcpSocket::disconnected, &socket, &QObject::deleteLater);
+    HangUp(socket, clock);
     return false;
   }
   ++openFrom_[address];

@@ -22,8 +22,8 @@ class Listener {
   std::string Url(std::string_view path) const;
 
  private:
-  /// Admits a new connection unless its address has too many.
-  bool Admit(QTcpSocket& socket);
+  /// Admits a new connection unless its address has too many, and turns it away if so.
+  bool Admit(QTcpSocket& socket, Clock& clock);
 
   QTcpServer server_;
   std::map<QString, int> openFrom_;

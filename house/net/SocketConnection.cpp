@@ -1,11 +1,12 @@
 #include "house/net/SocketConnection.h"
 
+#include "house/net/HangUp.h"
 #include "house/server/Bounds.h"
 
 namespace velmora::house {
 namespace {
 
-/// A client that lets this much pile up is not reading.
+/// A client that lets this much pile up is not reading, and is cut off.
 constexpr int kMaxUnsentBytes = 8 * kMaxMessageBytes;
 
 }  // namespace
@@ -13,6 +14,7 @@ constexpr int kMaxUnsentBytes = 8 * kMaxMessageBytes;
 SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const Sessions& sessions, QObject* parent)
     : QObject(parent),
       socket_(socket),
+      clock_(services.clock),
       session_(services, sessions,
                {.send = std::bind_front(&SocketConnection::Send, this),
                 .close = std::bind_front(&SocketConnection::Close, this, websocket::kNormalClosure)}),
@@ -50,34 +52,34 @@ void SocketConnection::OnBytes() {
 
 void SocketConnection::OnMessage(const websocket::Incoming& message) {
   using websocket::Opcode;
+  session_.Hear();
   switch (message.opcode) {
-    case Opcode::Text:
-      if (socket_->bytesToWrite() > kMaxUnsentBytes) session_.Close();
-      session_.Receive(message.payload);
-      break;
-    case Opcode::Ping:
-      socket_->write(QByteArray::fromStdString(websocket::Frame(Opcode::Pong, message.payload)));
-      break;
+    case Opcode::Text: session_.Receive(message.payload); break;
+    case Opcode::Ping: Write(websocket::Frame(Opcode::Pong, message.payload)); break;
     case Opcode::Close:
-      Close(websocket::kNormalClosure);
+      Close(websocket::AnswerToClose(message.payload));
       session_.Close();
       break;
     default: break;  // A binary message means nothing to the house, and a pong needs no answer.
   }
 }
 
-void SocketConnection::Send(const std::string& frame) {
-  if (!isClosing_) socket_->write(QByteArray::fromStdString(websocket::Frame(websocket::Opcode::Text, frame)));
+void SocketConnection::Send(const std::string& frame) { Write(websocket::Frame(websocket::Opcode::Text, frame)); }
+
+void SocketConnection::Write(const std::string& frame) {
+  if (isClosing_) return;
+  socket_->write(QByteArray::fromStdString(frame));
+  if (socket_->bytesToWrite() <= kMaxUnsentBytes) return;
+  // The session learns of it once the socket has gone, as it may be speaking now.
+  isClosing_ = true;
+  socket_->abort();
 }
 
-void SocketConnection::Close(websocket::CloseCode code) {
+void SocketConnection::Close(uint16_t code) {
   if (isClosing_) return;
   isClosing_ = true;
   socket_->write(QByteArray::fromStdString(websocket::CloseFrame(code)));
-  socket_->flush();
-  // A client that does not read would keep the connection for ever.
-  if (socket_->bytesToWrite() > 0) return socket_->abort();
-  socket_->disconnectFromHost();
+  HangUp(*socket_, clock_);
 }
 
 }  // namespace velmora::house

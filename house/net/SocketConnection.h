@@ -18,10 +18,13 @@ class SocketConnection : public QObject {
   void OnBytes();
   void OnMessage(const websocket::Incoming& message);
   void Send(const std::string& frame);
-  /// Sends a close frame, and ends the connection once it is written.
-  void Close(websocket::CloseCode code);
+  /// Nothing once the connection is closing.
+  void Write(const std::string& frame);
+  /// Sends a close frame, and hangs up.
+  void Close(uint16_t code);
 
   QTcpSocket* socket_;
+  Clock& clock_;
   SocketSession session_;
   websocket::Reader reader_;
   bool isClosing_ = false;

@@ -26,7 +26,33 @@ bool IsKnown(uint8_t opcode) {
   return false;
 }
 
+/// Payload bytes from `from` on, in their place in a frame masked with `mask`.
+std::string Unmasked(std::string_view bytes, std::string_view mask, size_t from) {
+  std::string payload(bytes);
+  for (size_t i = 0; i < payload.size(); ++i) payload[i] ^= mask[(from + i) % kMaskSize];
+  return payload;
+}
+
 }  // namespace
+
+bool Utf8Check::Add(std::string_view bytes) {
+  for (const char character : bytes) {
+    const auto byte = static_cast<uint8_t>(character);
+    if (pending_ > 0) {
+      if (byte < low_ || byte > high_) return false;
+      --pending_;
+      low_ = 0x80;
+      high_ = 0xBF;
+    } else if (byte >= 0x80) {
+      if (byte < 0xC2 || byte > 0xF4) return false;
+      pending_ = byte < 0xE0 ? 1 : byte < 0xF0 ? 2 : 3;
+      // The second byte's range leaves out overlong forms, surrogates and whatever lies above U+10FFFF.
+      low_ = byte == 0xE0 ? 0xA0 : byte == 0xF0 ? 0x90 : 0x80;
+      high_ = byte == 0xED ? 0x9F : byte == 0xF4 ? 0x8F : 0xBF;
+    }
+  }
+  return true;
+}
 
 std::string AcceptKey(std::string_view key) {
   const QByteArray keyed =
@@ -47,9 +73,23 @@ std::string Frame(Opcode opcode, std::string_view payload) {
   return frame.append(payload);
 }
 
-std::string CloseFrame(CloseCode code) {
+std::string CloseFrame(uint16_t code) {
   const char payload[] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
   return Frame(Opcode::Close, {payload, sizeof payload});
+}
+
+uint16_t AnswerToClose(std::string_view payload) {
+  if (payload.empty()) return kNormalClosure;
+  if (payload.size() < 2) throw Violation{kProtocolError};
+  const uint16_t code = static_cast<uint8_t>(payload[0]) << 8 | static_cast<uint8_t>(payload[1]);
+  // Those that may be sent (RFC 6455, section 7.4): 1004 to 1006 and 1015 are reserved, 1016 to 2999 are kept for
+  // later, and 5000 and up are not codes.
+  const bool isAllowed =
+      (code >= 1000 && code <= 1014 && (code < 1004 || code > 1006)) || (code >= 3000 && code <= 4999);
+  if (!isAllowed) throw Violation{kProtocolError};
+  Utf8Check reason;
+  if (!reason.Add(payload.substr(2)) || !reason.IsWhole()) throw Violation{kInvalidData};
+  return code;
 }
 
 std::optional<Incoming> Reader::Next() {
@@ -70,7 +110,7 @@ std::optional<Incoming> Reader::Next() {
 
     Incoming whole = std::move(*message_);
     message_.reset();
-    if (whole.opcode == Opcode::Text && !QByteArrayView(whole.payload).isValidUtf8()) throw Violation{kInvalidData};
+    if (whole.opcode == Opcode::Text && !std::exchange(text_, {}).IsWhole()) throw Violation{kInvalidData};
     return whole;
   }
   return std::nullopt;
@@ -99,15 +139,29 @@ std::optional<std::pair<uint8_t, std::string>> Reader::NextFrame() {
   if (bytes.size() < 2 + lengthBytes) return std::nullopt;
   uint64_t length = lengthBytes == 0 ? shortLength : 0;
   for (size_t i = 0; i < lengthBytes; ++i) length = length << 8 | byteAt(2 + i);
+  // A 64-bit length has its top bit clear (RFC 6455, section 5.2).
+  if (lengthBytes == 8 && (byteAt(2) & 0x80) != 0) throw Violation{kProtocolError};
   if (length > maxMessageBytes_) throw Violation{kTooBig};
 
   const size_t maskAt = 2 + lengthBytes;
   const size_t payloadAt = maskAt + kMaskSize;
+  if (bytes.size() < payloadAt) return std::nullopt;
+  const std::string_view mask = bytes.substr(maskAt, kMaskSize);
+  // Text is checked as it comes, so that a bad byte ends the socket at once, also in the middle of a frame.
+  const bool isText = message_
+                          ? opcode == static_cast<uint8_t>(Opcode::Continuation) && message_->opcode == Opcode::Text
+                          : opcode == static_cast<uint8_t>(Opcode::Text);
+  if (isText) {
+    const size_t arrived = std::min<size_t>(bytes.size() - payloadAt, length);
+    if (!text_.Add(Unmasked(bytes.substr(payloadAt + checked_, arrived - checked_), mask, checked_))) {
+      throw Violation{kInvalidData};
+    }
+    checked_ = arrived;
+  }
   if (bytes.size() < payloadAt + length) return std::nullopt;
-  std::string payload(bytes.substr(payloadAt, length));
-  for (size_t i = 0; i < payload.size(); ++i) payload[i] ^= bytes[maskAt + i % kMaskSize];
+  checked_ = 0;
   taken_ += payloadAt + length;
-  return std::pair{head, std::move(payload)};
+  return std::pair{head, Unmasked(bytes.substr(payloadAt, length), mask, 0)};
 }
 
 }  // namespace velmora::house::websocket

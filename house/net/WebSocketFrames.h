@@ -17,12 +17,29 @@ struct Violation {
   CloseCode code;
 };
 
+/// Text that comes in pieces, which may split a character.
+class Utf8Check {
+ public:
+  /// False once the bytes so far cannot begin UTF-8.
+  bool Add(std::string_view bytes);
+  /// No character is left unfinished.
+  bool IsWhole() const { return pending_ == 0; }
+
+ private:
+  int pending_ = 0;  ///< Bytes still to come of the character begun.
+  uint8_t low_ = 0;  ///< What the next of them may be.
+  uint8_t high_ = 0;
+};
+
 /// What answers the key of an opening handshake.
 std::string AcceptKey(std::string_view key);
 
 /// A frame from the serving end, which is never masked.
 std::string Frame(Opcode opcode, std::string_view payload);
-std::string CloseFrame(CloseCode code);
+std::string CloseFrame(uint16_t code);
+
+/// What answers a client's close frame with this payload: its own code, or 1000 when it gave none. Throws `Violation`.
+uint16_t AnswerToClose(std::string_view payload);
 
 /// A whole message, or one control frame.
 struct Incoming {
@@ -49,6 +66,8 @@ class Reader {
   std::string buffer_;
   size_t taken_ = 0;                 ///< From the start of the buffer, until more is added.
   std::optional<Incoming> message_;  ///< A text or binary message still in pieces.
+  Utf8Check text_;                   ///< Of the text message, as far as it has come.
+  size_t checked_ = 0;               ///< Of the payload of the next frame.
 };
 
 }  // namespace velmora::house::websocket

@@ -15,6 +15,9 @@ Refusal Malformed() { return Refusal("Malformed request."); }
 
 Refusal TooLarge() { return Refusal("Request too large.", Refusal::kTooLarge); }
 
+/// When a client that was turned away may try again.
+constexpr int kRetryAfterSeconds = 10;
+
 /// Takes what comes before the separator, and the separator, off `text`.
 std::string_view TakeUpTo(std::string_view& text, std::string_view separator) {
   const size_t end = text.find(separator);
@@ -49,16 +52,16 @@ std::string HttpResponse::Bytes() const {
       "HTTP/1.1 {} {}\r\n"
       "Content-Type: application/json\r\n"
       "Cache-Control: no-store\r\n"
-      "{}"
+      "{}{}"
       "Content-Length: {}\r\n\r\n{}",
       status, status == 200 ? "OK" : "Refused", status == Refusal::kUnauthorized ? "WWW-Authenticate: Bearer\r\n" : "",
-      body.size(), body);
+      status == Refusal::kUnavailable ? fmt::format("Retry-After: {}\r\n", kRetryAfterSeconds) : "", body.size(), body);
 }
 
 std::optional<HttpHead> ParseHttpHead(std::string_view bytes) {
   const size_t end = bytes.substr(0, kMaxHeadBytes).find(kHeadEnd);
   if (end == bytes.npos) {
-    if (bytes.size() >= kMaxHeadBytes) throw TooLarge();
+    if (bytes.size() >= kMaxHeadBytes) throw Refusal("Request head too large.", Refusal::kHeadTooLarge);
     return std::nullopt;
   }
 

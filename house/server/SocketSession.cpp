@@ -44,6 +44,10 @@ void SocketSession::Receive(std::string_view frame) {
   }
 }
 
+void SocketSession::Hear() {
+  if (!isClosed_) RestartSilence();
+}
+
 void SocketSession::Push(const std::string& frame) {
   if (heldBack_) {
     heldBack_->push_back(frame);

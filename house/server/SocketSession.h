@@ -25,6 +25,8 @@ class SocketSession final : public Connections::Line {
 
   /// Never throws.
   void Receive(std::string_view frame);
+  /// Any frame from the client, a ping too, shows that it is still there.
+  void Hear();
 
   void Push(const std::string& frame) override;
   const std::string& Token() const override { return token_; }

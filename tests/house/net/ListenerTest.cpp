@@ -6,6 +6,7 @@
 #include "../HouseTest.h"
 #include "ClientFrame.h"
 #include "house/net/Listener.h"
+#include "house/server/Bounds.h"
 #include "platform/link/Client.h"
 #include "platform/link/NetworkTransport.h"
 #include "platform/link/Socket.h"
@@ -61,6 +62,23 @@ class ListenerTest : public testing::Test {
     return raw;
   }
 
+  /// A socket of its own, past its opening handshake.
+  std::unique_ptr<QTcpSocket> Upgraded() {
+    auto raw = Connected();
+    // Small frames go at once, rather than wait for the house to acknowledge the last.
+    raw->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    raw->write(kHandshake.data(), std::ssize(kHandshake));
+    EXPECT_TRUE(Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; }));
+    EXPECT_THAT(raw->readAll().toStdString(), StartsWith("HTTP/1.1 101 "));
+    return raw;
+  }
+
+  /// Once its small buffers are full, what the house sends it waits in the house.
+  static void StopReading(QTcpSocket& raw) {
+    raw.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1 << 14);
+    raw.setReadBufferSize(1);
+  }
+
   std::unique_ptr<QTcpSocket> Connected() {
     auto raw = std::make_unique<QTcpSocket>();
     raw->connectToHost(QHostAddress::LocalHost, endpoint.port);
@@ -86,6 +104,10 @@ class ListenerTest : public testing::Test {
     for (QTcpSocket* raw : raws) open.push_back(raw->state() == QTcpSocket::ConnectedState);
     return open;
   }
+
+  static constexpr std::string_view kHandshake =
+      "GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
 
   ManualClock clock;
   House house{clock, {}};
@@ -122,14 +144,14 @@ TEST_F(ListenerTest, RequestsMayComeInPiecesOrBackToBack) {
               ContainsRegex(R"(^HTTP/1.1 401 .*HTTP/1.1 200 .*"ServerHost_P":"::1","ServerPort_P":9,)"));
 }
 
-TEST_F(ListenerTest, AnOversizedBodyIsRefusedUnread) {
+TEST_F(ListenerTest, AnOversizedBodyOrHeadIsRefusedUnread) {
   EXPECT_THAT(Exchange({"POST /api/rpc HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n"}), StartsWith("HTTP/1.1 413 "));
+  EXPECT_THAT(Exchange({"GET /launch-config HTTP/1.1\r\nX: " + std::string(4 * kMaxHeadBytes, 'x')}),
+              StartsWith("HTTP/1.1 431 "));
 }
 
-TEST_F(ListenerTest, AnUnmaskedFrameEndsTheSocketUnanswered) {
-  const std::string handshake =
-      "GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+TEST_F(ListenerTest, ACloseIsAnsweredAndABrokenFrameEndsTheSocket) {
+  const std::string handshake(kHandshake);
   const std::string ping = R"({"id":1,"op":"ping"})";
   const std::string opened = "HTTP/1.1 101 Switching Protocols\r\n";
 
@@ -138,9 +160,56 @@ TEST_F(ListenerTest, AnUnmaskedFrameEndsTheSocketUnanswered) {
   EXPECT_THAT(answered, HasSubstr(R"({"id":1,)"));
   EXPECT_THAT(answered, EndsWith("\x88\x02\x03\xE8"));
 
+  EXPECT_THAT(Exchange({handshake, ClientFrame(0x88, std::string("\x0F\xA0") + "bye")}),
+              EndsWith("\r\n\r\n\x88\x02\x0F\xA0"));
+  EXPECT_THAT(Exchange({handshake, ClientFrame(0x88, "\x03\xED")}), EndsWith("\r\n\r\n\x88\x02\x03\xEA"));
+
   const std::string refused = Exchange({handshake, ClientFrame(0x81, ping, false)});
   EXPECT_THAT(refused, StartsWith(opened));
   EXPECT_THAT(refused, EndsWith("\r\n\r\n\x88\x02\x03\xEA"));
+}
+
+TEST_F(ListenerTest, WhatWasWrittenGoesBeforeTheSocketEnds) {
+  const auto raw = Upgraded();
+  StopReading(*raw);
+  const int pings = 40'000;
+  std::string bytes;
+  for (int ping = 0; ping < pings; ++ping) bytes += ClientFrame(0x89, std::string(125, 'p'));
+  bytes += ClientFrame(0x88, "");
+  raw->write(bytes.data(), std::ssize(bytes));
+  Until([&] { return raw->bytesToWrite() == 0 || raw->state() != QTcpSocket::ConnectedState; });
+  Pass(0s);
+
+  raw->setReadBufferSize(0);
+  EXPECT_TRUE(Until([&] { return raw->state() == QTcpSocket::UnconnectedState; }));
+  const std::string answered = raw->readAll().toStdString();
+  EXPECT_EQ(answered.size(), pings * (2 + 125) + 4);
+  EXPECT_TRUE(answered.ends_with("\x88\x02\x03\xE8"));
+}
+
+TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOff) {
+  const auto raw = Upgraded();
+  StopReading(*raw);
+  std::string pings;
+  while (pings.size() < 1 << 20) pings += ClientFrame(0x89, std::string(125, 'p'));
+  for (int sent = 0; sent < 64 && raw->state() == QTcpSocket::ConnectedState; ++sent) {
+    raw->write(pings.data(), std::ssize(pings));
+    Until([&] { return raw->bytesToWrite() == 0 || raw->state() != QTcpSocket::ConnectedState; });
+  }
+  EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
+}
+
+TEST_F(ListenerTest, AnyFrameKeepsTheSocketOpenUntilTenSecondsOfSilence) {
+  for (const std::string& frame : {ClientFrame(0x8A, ""), ClientFrame(0x89, ""), ClientFrame(0x82, "x")}) {
+    const auto raw = Upgraded();
+    for (int beat = 0; beat < 6; ++beat) {
+      raw->write(frame.data(), std::ssize(frame));
+      Pass(2s);
+    }
+    EXPECT_EQ(raw->state(), QTcpSocket::ConnectedState) << testing::PrintToString(frame);
+    Pass(10s);
+    EXPECT_TRUE(Until([&] { return raw->state() == QTcpSocket::UnconnectedState; }));
+  }
 }
 
 TEST_F(ListenerTest, AnUnfinishedHeadHasTenSecondsButAConnectionBetweenRequestsMayIdle) {
@@ -153,12 +222,15 @@ TEST_F(ListenerTest, AnUnfinishedHeadHasTenSecondsButAConnectionBetweenRequestsM
   trickling->write("Host: 127.0.0.1:9\r\n");
   Pass(1s);
   EXPECT_EQ(AreOpen({silent.get(), trickling.get(), idle.get()}), (std::vector{false, false, true}));
+  EXPECT_THAT(silent->readAll().toStdString(), StartsWith("HTTP/1.1 408 "));
+  EXPECT_THAT(trickling->readAll().toStdString(), StartsWith("HTTP/1.1 408 "));
 
   idle->write("GET /launch-config HTTP/1.1\r\n");
   Pass(9s);
   EXPECT_EQ(AreOpen({idle.get()}), std::vector{true});
   Pass(1s);
   EXPECT_EQ(AreOpen({idle.get()}), std::vector{false});
+  EXPECT_THAT(idle->readAll().toStdString(), StartsWith("HTTP/1.1 408 "));
 }
 
 TEST_F(ListenerTest, AnAddressWithTooManyConnectionsIsRefusedAnotherOne) {
@@ -166,6 +238,9 @@ TEST_F(ListenerTest, AnAddressWithTooManyConnectionsIsRefusedAnotherOne) {
   while (std::ssize(open) < Listener::kMaxConnectionsPerAddress) open.push_back(Served());
   const auto refused = Connected();
   EXPECT_TRUE(Until([&] { return refused->state() == QTcpSocket::UnconnectedState; }));
+  const std::string answer = refused->readAll().toStdString();
+  EXPECT_THAT(answer, StartsWith("HTTP/1.1 503 "));
+  EXPECT_THAT(answer, HasSubstr("\r\nRetry-After: 10\r\n"));
 
   open.front()->write("GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
   EXPECT_TRUE(Until([&] { return open.front()->bytesAvailable() > 0; }));

@@ -1,0 +1,39 @@
+#include "house/net/HangUp.h"
+
+#include <sys/socket.h>
+
+namespace velmora::house {
+namespace {
+
+/// Belongs to the socket that it ends.
+class Hanging final : public QObject {
+ public:
+  Hanging(QTcpSocket& socket, Clock& clock)
+      : QObject(&socket), socket_(socket), deadline_(clock.After(kHangUpLimit, [&socket] { socket.abort(); })) {
+    QObject::disconnect(&socket, &QIODevice::readyRead, nullptr, nullptr);
+    QObject::disconnect(&socket, &QIODevice::bytesWritten, nullptr, nullptr);
+    connect(&socket, &QIODevice::readyRead, this, [&socket] { socket.readAll(); });
+    connect(&socket, &QIODevice::bytesWritten, this, &Hanging::StopWritingOnceWritten);
+    socket.readAll();
+    socket.flush();
+    StopWritingOnceWritten();
+  }
+
+ private:
+  void StopWritingOnceWritten() {
+    if (socket_.bytesToWrite() > 0 || std::exchange(hasStopped_, true)) return;
+    // Closing outright while the client's bytes are still coming would reset the connection, and the client could
+    // lose what was sent to it.
+    ::shutdown(static_cast<int>(socket_.socketDescriptor()), SHUT_WR);
+  }
+
+  QTcpSocket& socket_;
+  Subscription deadline_;
+  bool hasStopped_ = false;
+};
+
+}  // namespace
+
+void HangUp(QTcpSocket& socket, Clock& clock) { new Hanging(socket, clock); }
+
+}  // namespace velmora::house
