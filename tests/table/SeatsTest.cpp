@@ -1,3 +1,4 @@
+#include "core/navigation/LoadingManager.h"
 #include "table/SeatsFixture.h"
 
 namespace velmora {
@@ -23,14 +24,23 @@ class SeatsTest : public SeatsFixture {
   }
   static std::vector<int> MyFaces() { return Faces(MyHand().cardView.userCards); }
   /// The server's records of Ravi and of the player, who has played eight hands at this table.
-  void KnowProfiles() {
-    server.On("users.get").ReplyWith([](const std::string& request) -> std::string {
+  void KnowProfiles(Duration answerTime = {}) {
+    server.On("users.get").After(answerTime).ReplyWith([](const std::string& request) -> std::string {
       if (request.find(R"("ids":["me"])") == std::string::npos) {
         return R"({"users":[{"id":"Ravi","display_name":"Ravi"}]})";
       }
       return R"({"users":[{"id":"me","display_name":"Asha","username":"player","metadata":)"
              R"("{\"c_chips\":91000,\"h_played\":8,\"h_won\":2,\"h_lost\":6,\"c_won\":4100,\"h_pot_won\":2300}"}]})";
     });
+  }
+
+  /// What ends the wait of one who has sat down in mid-hand: a stand-up, or the next phase.
+  static std::vector<std::pair<int, std::string>> PhaseEnds() {
+    return {{522, R"({"seat_update_data":{)" + PlayerList({{"me", -1, STANDING}}) + "}}"},
+            {600, R"({"game_state":0})"},
+            {601, R"({"game_state":1,"start_time":1})"},
+            {602, R"({"game_state":2})"},
+            {604, R"({"game_state":4})"}};
   }
 
   const std::string jokerHand = R"({"cards_id_list":[13,1,14],"joker_cards_list":[27,-1,-1],"best_hand_info":"Trail"})";
@@ -76,12 +86,7 @@ TEST_F(SeatsTest, WhoSitsDownInMidHandSeesTheirOwnProfileUntilTheNextPhase) {
   KnowProfiles();
   const UserInfoView& profile = Scene().userInfoView;
 
-  for (const auto& [opcode, body] :
-       {std::pair<int, std::string>(522, R"({"seat_update_data":{)" + PlayerList({{"me", -1, STANDING}}) + "}}"),
-        {600, R"({"game_state":0})"},
-        {601, R"({"game_state":1,"start_time":1})"},
-        {602, R"({"game_state":2})"},
-        {604, R"({"game_state":4})"}}) {
+  for (const auto& [opcode, body] : PhaseEnds()) {
     Receive(500, table(GameState::INPLAY));
     Receive(520, sitDown);
     Pass(300ms);
@@ -128,6 +133,26 @@ TEST_F(SeatsTest, APortraitTakesATapThroughTheRoundAndAsAPopupLeaves) {
     Pass(50ms);
     reachable(openers.back() + " leaving");
   }
+}
+
+TEST_F(SeatsTest, AnOwnProfileThatComesAfterThePhaseHasEndedLeavesTheTableOpen) {
+  Enter({.players = {ravi, {"me", -1, STANDING}}});
+  KnowProfiles(2s);
+  for (const auto& [opcode, body] : PhaseEnds()) {
+    Receive(500, JsonOf({.state = GameState::INPLAY, .players = {ravi, {"me", -1, STANDING}}}));
+    Receive(520, R"({"seat_update_data":)" + SeatUpdate({me.As(SITTING)}) + "}");
+    Pass(300ms);
+    Receive(opcode, body);
+    Pass(1s);
+    Receive(600, R"({"game_state":0})");  // The phase after it too comes before the answer.
+    Pass(2s);
+    EXPECT_FALSE(Scene().userInfoView.panel.IsVisible()) << opcode;
+    EXPECT_FALSE(LoadingManager::Instance().IsLoading()) << opcode;
+  }
+  // A look at oneself asked for later still opens.
+  TapSeat(me);
+  Pass(3s);
+  EXPECT_TRUE(Scene().userInfoView.panel.IsVisible());
 }
 
 TEST_F(SeatsTest, ASecondSnapshotReplacesTheTableAndItsRound) {

@@ -1,5 +1,7 @@
 #include "table/hud/TableController.h"
 
+#include <utility>
+
 #include "core/navigation/LoadingManager.h"
 #include "core/session/ClientErrors.h"
 #include "core/session/HalvexSessionManager.h"
@@ -40,9 +42,16 @@ void TableController::OnEnable() {
     HandleErrors(failure.error, "TableController/OnMyProfileFetchFailure", ErrorWording::CapitalsWithCauses);
   });
   Listen(session.OnUserDetailsFetchSuccess, [this](const UserDetailsFetchEventArgs& found) {
-    if (!found.users.users.empty()) ShowUserInfoPanel(found.users.users.front());
+    if (found.users.users.empty()) return;
+    const link::User& user = found.users.users.front();
+    const bool isOwn = user.id == CustomGameManager::Instance().UserId();
+    if (isOwn) ownProfileDue_ = false;
+    // It would cover the next phase of the hand, and the player's own turn with it.
+    if (isOwn && std::exchange(ownProfileWithdrawn_, false)) return LoadingManager::Instance().HideLoadingPanel(false);
+    ShowUserInfoPanel(user);
   });
-  Listen(session.OnUserDetailsFetchFailure, [](const ClientErrorEventArgs& failure) {
+  Listen(session.OnUserDetailsFetchFailure, [this](const ClientErrorEventArgs& failure) {
+    ownProfileDue_ = ownProfileWithdrawn_ = false;
     HandleErrors(failure.inError, "OnUserDetailsFetchFailure", ErrorWording::CapitalsWithCauses);
   });
 }
@@ -155,11 +164,16 @@ void TableController::SetupUserInfoPanel(const std::string& name, const std::str
 
 void TableController::ShowUserInfoPanel() {
   // The hands played at this table are counted by the server alone, so the own record is fetched like anybody's.
+  ownProfileDue_ = true;
+  ownProfileWithdrawn_ = false;
   AwaitAnswer();
   HalvexSessionManager::Instance().FetchUserDetailsById({CustomGameManager::Instance().UserId()});
 }
 
-void TableController::HideUserInfoPanel() { scene_.userInfoView.HideUserInfoPanel(); }
+void TableController::HideUserInfoPanel() {
+  if (std::exchange(ownProfileDue_, false)) ownProfileWithdrawn_ = true;
+  scene_.userInfoView.HideUserInfoPanel();
+}
 
 void TableController::ShowUserInfoPanel(const link::User& user) {
   const auto metadata = user.metadata.empty() ? UserMetadata() : FromJson<UserMetadata>(user.metadata);

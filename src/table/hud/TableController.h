@@ -90,6 +90,10 @@ class TableController : public Component {
   const TableScene& scene_;
   TableInfoModel tableInfo_;
   TableDescription tableDescription_;
+  /// The own profile of a mid-hand sit-down is on its way.
+  bool ownProfileDue_ = false;
+  /// Its phase has ended before it came, and it is no longer to be shown.
+  bool ownProfileWithdrawn_ = false;
 };
 
 }  // namespace velmora
