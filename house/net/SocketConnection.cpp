@@ -6,9 +6,8 @@
 namespace velmora::house {
 namespace {
 
-/// A client that lets this much pile up is not reading, and is cut off. The largest message twice over is ample for a
-/// client that reads, and keeps what all the connections of one address may leave unsent at 128 MiB.
-constexpr int kMaxUnsentBytes = 2 * kMaxMessageBytes;
+/// A client that lets this much pile up is not reading, and is cut off.
+constexpr int kMaxUnsentBytes = 8 * kMaxMessageBytes;
 
 }  // namespace
 

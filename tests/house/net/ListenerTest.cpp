@@ -172,7 +172,7 @@ TEST_F(ListenerTest, ACloseIsAnsweredAndABrokenFrameEndsTheSocket) {
 TEST_F(ListenerTest, WhatWasWrittenGoesBeforeTheSocketEnds) {
   const auto raw = Upgraded();
   StopReading(*raw);
-  const int pings = 12'000;
+  const int pings = 40'000;
   std::string bytes;
   for (int ping = 0; ping < pings; ++ping) bytes += ClientFrame(0x89, std::string(125, 'p'));
   bytes += ClientFrame(0x88, "");
