@@ -106,6 +106,21 @@ TEST_F(ChatTest, ASnapshotWithoutAHistoryKeepsTheOneShown) {
   }
 }
 
+TEST_F(ChatTest, KeepsOnlyTheNewestBubblesOverALongStay) {
+  Enter(Table());
+  for (int line = 1; line <= ChatHistory::kMostBubbles + 50; ++line) {
+    Receive(660, R"({"sName":"Ravi","sId":"Ravi","toAll":true,"msg":")" + std::to_string(line) + R"("})");
+  }
+  Scene().chatView.SendQuickMessage("Good luck!");
+  Pass(300ms);
+
+  const std::vector<std::string> bubbles = Bubbles();
+  ASSERT_EQ(bubbles.size(), ChatHistory::kMostBubbles);
+  EXPECT_EQ(bubbles.front(), "Ravi : 52");
+  EXPECT_EQ(bubbles[bubbles.size() - 2], "Ravi : 150");
+  EXPECT_EQ(bubbles.back(), "> Good luck!");
+}
+
 TEST_F(ChatTest, TheClubTabTakesTheInputExceptAtAPrivateTable) {
   Enter(Table());
   Scene().chatView.SetClubChat(club);

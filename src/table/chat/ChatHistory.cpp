@@ -17,16 +17,21 @@ std::string SenderPrefix(const std::string& senderName) { return ShortSenderName
 ChatItemView* ChatHistory::AddUnnamed(const std::string& message, ChatType chatType, bool isSent) {
   const ChatContent content = ContentOf(message, chatType);
   if (content.text.empty()) return nullptr;
-  return content.isEmoji ? &Add("", content.text, isSent) : &Add(content.text, "", isSent);
+  return &Keep(content.isEmoji ? Add("", content.text, isSent) : Add(content.text, "", isSent));
 }
 
 void ChatHistory::AddReceived(const std::string& senderName, const std::string& message, ChatType chatType) {
   const ChatContent content = ContentOf(message, chatType);
   if (content.isEmoji) {
-    Add(SenderPrefix(senderName), content.text, false);
+    Keep(Add(SenderPrefix(senderName), content.text, false));
   } else if (!content.text.empty()) {
-    Add(SenderPrefix(senderName) + " " + content.text, "", false);
+    Keep(Add(SenderPrefix(senderName) + " " + content.text, "", false));
   }
+}
+
+ChatItemView& ChatHistory::Keep(ChatItemView& added) {
+  while (Count() > kMostBubbles) RemoveAt(0);
+  return added;
 }
 
 }  // namespace velmora
