@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <gmock/gmock.h>
+#include <private/qqmlcomponent_p.h>
 
 #include "platform/engine/View.h"
 #include "ui/motion/Flights.h"
@@ -89,6 +90,32 @@ TEST_F(ControlsTest, AModelsTextWinsWhileItHasOneAndStaysPlain) {
   EXPECT_TRUE(Eval("it.truncated && it.contentWidth <= 200").toBool());
   label.SetText("");
   EXPECT_EQ(Text("it.text"), "changed");
+}
+
+TEST_F(ControlsTest, ALabelThatSizesItselfLeavesNothingBehindWhenItGoes) {
+  // Every living label holds the compiled file, so the count of holders tells whether any is left over.
+  QQmlComponent labels(&qml, QUrl("qrc:/qt/qml/Velmora/Ui/GameLabel.qml"));
+  const auto& file = QQmlComponentPrivate::get(&labels)->compilationUnit;
+  ASSERT_TRUE(file);
+  // As a tag or a chip is made: a box that follows its label, which follows its text.
+  Load(
+      "Repeater { id: tags; model: 0; Item { width: tag.width + 20; height: tag.height; required property int index\n"
+      "  GameLabel { id: tag; text: 'Asha ' + parent.index; maxWidth: parent.index % 2 ? 60 : 0 } } }");
+  const auto comeAndGo = [&] {
+    Eval("tags.model = 12");
+    Eval("tags.model = 0");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qml.collectGarbage();
+  };
+  comeAndGo();
+  const int held = file->count();
+  for (int round = 0; round < 20; ++round) comeAndGo();
+  EXPECT_EQ(file->count(), held);
+
+  Eval("tags.model = 2");
+  EXPECT_TRUE(Eval("tags.itemAt(0).width === tags.itemAt(0).children[0].implicitWidth + 20").toBool());
+  Eval("tags.itemAt(1).children[0].text = 'Ashalata Chandrasekharan'");
+  EXPECT_DOUBLE_EQ(Eval("tags.itemAt(1).width").toDouble(), 80);
 }
 
 TEST_F(ControlsTest, APanelThatLosesItsOrnamentsIsPlumAgain) {

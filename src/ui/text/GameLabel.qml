@@ -17,7 +17,6 @@ Text {
     property real maxWidth: 0
 
     visible: !model || model.visible
-    width: maxWidth > 0 ? Math.min(implicitWidth, maxWidth) : undefined
     color: Theme.toneColor(model?.tone || tone, kind === "title" || kind === "amount" ? Theme.gold : Theme.ivory)
     font.family: kind === "title" ? Theme.titleFont : Theme.bodyFont
     font.pixelSize: size
@@ -32,6 +31,12 @@ Text {
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
 
+    // Not `width: maxWidth > 0 ? ... : undefined`. Qt 6.4 loses track of a width binding that turns undefined while
+    // another item follows this one's width, and then keeps it, with its context, after the label has gone.
+    Binding on width {
+        when: root.maxWidth > 0
+        value: Math.min(root.implicitWidth, root.maxWidth)
+    }
     Binding on text {
         when: !!root.model?.text
         value: root.model?.text ?? ""
