@@ -2,6 +2,8 @@
 
 #include <sys/socket.h>
 
+#include "house/server/Http.h"
+
 namespace velmora::house {
 namespace {
 
@@ -35,5 +37,10 @@ class Hanging final : public QObject {
 }  // namespace
 
 void HangUp(QTcpSocket& socket, Clock& clock) { new Hanging(socket, clock); }
+
+void TurnAway(QTcpSocket& socket, const Refusal& refusal, Clock& clock) {
+  socket.write(QByteArray::fromStdString(HttpResponse::Of(refusal).Bytes()));
+  HangUp(socket, clock);
+}
 
 }  // namespace velmora::house

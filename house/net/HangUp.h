@@ -2,6 +2,7 @@
 
 #include <QTcpSocket>
 
+#include "house/Refusal.h"
 #include "platform/engine/Clock.h"
 
 namespace velmora::house {
@@ -13,5 +14,8 @@ constexpr Duration kHangUpLimit = 2s;
 /// whatever still comes, until the client closes too; after `kHangUpLimit` it aborts. This takes over the socket's
 /// reading, and its owner learns of the end from `disconnected`.
 void HangUp(QTcpSocket& socket, Clock& clock);
+
+/// Answers with the refusal, and hangs up.
+void TurnAway(QTcpSocket& socket, const Refusal& refusal, Clock& clock);
 
 }  // namespace velmora::house

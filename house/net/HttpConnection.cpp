@@ -81,8 +81,7 @@ void HttpConnection::Write(const HttpResponse& response) {
 
 void HttpConnection::Refuse(const Refusal& refusal) {
   deadline_.Reset();
-  Write(HttpResponse::Of(refusal));
-  HangUp(*socket_, clock_);
+  TurnAway(*socket_, refusal, clock_);
 }
 
 void HttpConnection::Watch(bool hasServed) {

@@ -32,10 +32,8 @@ Listener::Listener(const std::string& address, uint16_t port, HttpApi& api, Serv
 bool Listener::Admit(QTcpSocket& socket, Clock& clock) {
   const QString address = socket.peerAddress().toString();
   if (openFrom_[address] >= kMaxConnectionsPerAddress) {
-    const Refusal busy("Too many connections from one address.", Refusal::kUnavailable);
-    socket.write(QByteArray::fromStdString(HttpResponse::Of(busy).Bytes()));
     QObject::connect(&socket, &QTcpSocket::disconnected, &socket, &QObject::deleteLater);
-    HangUp(socket, clock);
+    TurnAway(socket, Refusal("Too many connections from one address.", Refusal::kUnavailable), clock);
     return false;
   }
   ++openFrom_[address];
