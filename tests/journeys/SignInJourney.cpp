@@ -57,6 +57,40 @@ TEST_F(SignInJourney, ThePracticeSignInTakesNoMoreThanANameHoldsAndSaysWhenItIsE
   EXPECT_EQ(CustomGameManager::Instance().User().display_name, "Kabir Rao Singh Rath");
 }
 
+TEST_F(SignInJourney, TheGuestsNameBoxesTakeNoMoreThanANameHoldsAndSayWhenItIsEmptyUntilItIsRead) {
+  // The Welcome box of a new guest, then Change Name on the guest's own profile.
+  const struct {
+    std::string field, submit, typed, kept;
+  } boxes[] = {{"userName", "OnSubmit", "Kabir Rao Singh Rathore", "Kabir Rao Singh R"},
+               {"userNameInput", "OnUpdateDisplayNameBtnClick", "Meera Nair Krishnamurthy", "Meera Nair Krishn"}};
+  Launch();
+  player.Tap("GuestLoginBtnClick");
+  for (const auto& box : boxes) {
+    SCOPED_TRACE(box.field);
+    player.Tap(box.field);
+    player.Key("clear");
+    player.Type("   ");
+    player.Tap(box.submit);
+    Pass(3s);
+    EXPECT_TRUE(player.Shows("User name can't be empty"));
+    EXPECT_FALSE(LoadingManager::Instance().overlay.IsVisible());
+    EXPECT_TRUE(player.CanTap(box.submit));
+
+    player.Type(box.typed);
+    EXPECT_FALSE(player.Shows("User name can't be empty"));
+    EXPECT_THAT(player.Texts(), testing::Contains("   " + box.kept));
+    player.Tap(box.submit);
+    player.WaitUntil("the name kept", [&] { return house.accounts.Get(MyUserId()).name == box.kept; });
+    if (box.field == "userName") {
+      Arrive("Menu");
+      player.Tap("collectBonusBtn");
+      player.Tap("ShowUserInfoPanelBtnClick");
+      player.Tap("addFriendBtn");
+    }
+  }
+  player.Expect("Meera Nair Krishn");
+}
+
 TEST_F(SignInJourney, TheGamesPlatformSignsInThoughItHasNoButton) {
   Launch();
   Arrive("Login");

@@ -109,6 +109,18 @@ TEST_F(MenuTest, CongratulatesOnceForEachHigherLevel) {
   }
 }
 
+TEST_F(MenuTest, ALevelReachedAtATableThatIsRejoinedAtOnceIsCongratulatedInTheNextMenu) {
+  SignIn();
+  ScriptAccount(R"({"level":2,"l_m_id":"running"})");
+  server.AcceptJoins();
+  ReloadMenu();
+  player.ExpectScene("Game");
+
+  ScriptAccount(R"({"level":2})");
+  ReloadMenu();
+  player.Expect("YOUR LEVEL HAS INCREASED TO 2");
+}
+
 TEST_F(MenuTest, TheBalanceFetchedAfterADonationLeavesAJoinCovered) {
   SignIn();
   server.On("match.join").Hold();

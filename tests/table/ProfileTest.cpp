@@ -91,12 +91,14 @@ TEST_F(ProfileTest, ARankThatComesLateStaysWithItsOwnProfile) {
 TEST_F(ProfileTest, OnlyANewNameIsWritten) {
   server.ClearRecords();
   UserInfoView& view = Show("me");
-  for (const auto& [name, notice] :
-       {std::pair(" ", "User name can't be empty"), std::pair("Asha", "User name not changed."),
-        std::pair("Asha Rao", "Updating name..")}) {
+  // An empty name is told in the field itself.
+  for (const auto& [name, notice, saysEmpty] :
+       {std::tuple(" ", "", true), std::tuple("Asha", "User name not changed.", false),
+        std::tuple("Asha Rao", "Updating name..", false)}) {
     view.userNameInput.SetText(name);
     view.OnUpdateDisplayNameBtnClick();
     EXPECT_EQ(LoadingManager::Instance().loadingText.Text(), notice);
+    EXPECT_EQ(view.userNameInput.SaysEmpty(), saysEmpty);
     Pass(1s);
   }
   EXPECT_THAT(server.Rpcs("update_user_data"), ElementsAre(testing::HasSubstr(R"("display_name":"Asha Rao")")));

@@ -69,7 +69,8 @@ class ControlsTest : public testing::Test {
 };
 
 TEST_F(ControlsTest, EveryControlLoadsWithoutAWarning) {
-  const QStringList needMore = {"Theme", "Words", "OpenPopups", "FlightAnchors", "LocalizedText", "ScrollIndicator"};
+  const QStringList needMore = {"Theme",         "Words",     "OpenPopups",     "FlightAnchors",
+                                "LocalizedText", "NameField", "ScrollIndicator"};
   QByteArray all;
   for (QDirIterator files(":/qt/qml/Velmora/Ui", {"*.qml"}); files.hasNext();) {
     const QString name = files.nextFileInfo().baseName();

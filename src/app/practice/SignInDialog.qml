@@ -21,25 +21,15 @@ GamePopup {
             wrap: true
             centered: true
         }
-        InputfieldFocused {
+        NameField {
             objectName: "practiceNameInput"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 146
             width: 512
             model: root.view.practiceNameInput
-            icon: "user"
             placeholder: Words.get("PRACTICE", "yourName")
             autoFocus: true
             onAccepted: root.view.OnSignInClick()
-        }
-        GameLabel {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 222
-            width: 512
-            model: root.view.practiceNameEmpty
-            text: Words.phrase("User name can't be empty")
-            tone: "bad"
-            centered: true
         }
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }

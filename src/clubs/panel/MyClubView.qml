@@ -48,7 +48,8 @@ Item {
         Repeater {
             model: [
                 { icon: "friends", key: "CLUB.MEMBERS", label: root.view.clubMembersCount },
-                { icon: "lock", key: "CLUB.TYPE", label: root.view.clubType },
+                // An open club's type is told in the good tone, and its padlock stands open.
+                { icon: root.view.clubType.tone === "good" ? "lock_open" : "lock", key: "CLUB.TYPE", label: root.view.clubType },
                 { icon: "globe", key: "CLUB.COUNTRY", label: root.view.clubCountry },
                 { icon: "star", key: "CLUB.MIN_LEVEL", label: root.view.minimumLevel },
                 { icon: "trophy", key: "CLUB.BATTLE_RANK", label: root.view.battleRank },

@@ -86,7 +86,10 @@ void MenuController::OnMyProfileFetchSuccess(const UserProfileFetchSuccessEventA
   const bool avatarChanged = args.self.avatar_url != game.User().avatar_url;
   game.SetUserDetails(args.self);
   confirmedProfile_ = game.User();
-  CheckPlayerLevelChange();
+  // A table that the account is still at takes the player there at once, and the popup with it, unseen; so the level
+  // is left for a Menu that stays.
+  const bool rejoins = args.checkingForLastMatchces && !game.Metadata().l_m_id.empty();
+  if (!rejoins) CheckPlayerLevelChange();
   Log("[{0}] User Profile Fetched", "MenuController/OnUserProfileFetchSuccess");
   // Only the fetch that checks for the last table has an overlay to take down; the others only refresh the balance,
   // and must leave an overlay that a join or a purchase has put up meanwhile.

@@ -38,14 +38,12 @@ void LoginView::FBLoginBtnClick() {
 
 void LoginView::OnSubmit() {
   AudioManager::Instance().OnButtonClick();
-  const std::string name = Trim(userName.Text());
-  Log("[{0}] : userName = {1}", "OnSubmit", name);
-  if (name.empty()) {
-    LogError("User name can't be empty");
-    return LoadingManager::Instance().ShowBriefly("User name can't be empty");
-  }
+  const std::optional<std::string> name = userName.Name();
+  Log("[{0}] : userName = {1}", "OnSubmit", name.value_or(""));
+  // The field says so itself, where it stays to be read.
+  if (!name) return LogError("User name can't be empty");
   LoadingManager::Instance().ShowLoadingPanel(kLoggingUser, LoadingManager::FULL);
-  loginController_.CreateGuestAccount(name, GetRandomAvatarUrlForGuest());
+  loginController_.CreateGuestAccount(*name, GetRandomAvatarUrlForGuest());
 }
 
 }  // namespace velmora

@@ -2,7 +2,9 @@
 
 #include <QObject>
 
+#include "common/UserData.h"
 #include "platform/engine/View.h"
+#include "platform/engine/widgets/NameInput.h"
 #include "startup/VersionText.h"
 #include "ui/motion/Panels.h"
 
@@ -16,7 +18,7 @@ class LoginView : public View {
   WIDGET(PopupPanel, multipleSessionPopup)
   WIDGET(PopupPanel, disconnectPopup)
   WIDGET(PopupPanel, enterNamePanel)
-  WIDGET(Input, userName)
+  WIDGET(NameInput, userName, kMaxDisplayNameLength)
   WIDGET(PopupPanel, bannedInfoPanel)
   WIDGET(Label, bannedText)
   WIDGET(PopupPanel, fbLoginErrorPanel)

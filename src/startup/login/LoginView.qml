@@ -56,7 +56,7 @@ Item {
         model: root.view.enterNamePanel
         title: Words.get("LOGIN", "NAME.TITLE")
         panelWidth: 640
-        panelHeight: 316
+        panelHeight: 356
         closable: false
 
         Column {
@@ -68,15 +68,19 @@ Item {
                 container: "LOGIN"
                 key: "NAME.QUESTION"
             }
-            InputfieldFocused {
+            NameField {
                 objectName: "userName"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 480
                 model: root.view.userName
-                icon: "user"
                 placeholder: Words.get("LOGIN", "NAME.PLACEHOLDER")
                 autoFocus: true
                 onAccepted: root.view.OnSubmit()
+            }
+            // Room for the field to say that the name is empty.
+            Item {
+                width: 1
+                height: 16
             }
             GameButton {
                 objectName: "OnSubmit"

@@ -92,7 +92,7 @@ void UserInfoView::SetUserState(const std::string& userId) {
   userId_ = userId;
   if (userId == game.UserId()) {
     userState_ = kSelf;
-    userNameInput.SetText(game.User().display_name);
+    userNameInput.Reset(game.User().display_name);
   } else {
     LogWarning("[{0}] : Checking for userId : {1}", "UserInfoView/SetUserState", userId);
     const auto& friends = game.friendsList.friends;
@@ -158,19 +158,17 @@ void UserInfoView::OnUpdateDisplayNameBtnClick() {
   auto& userModel = CustomGameManager::Instance().userModel;
   if (!IsGuest() || !userModel) return loading.ShowBriefly("Can't change name.");
 
-  const std::string name = userNameInput.Text();
-  Log("[{0}] OnSubmit User's Name : {1}", "UserInfoView/OnUpdateDisplayNameBtnClick", name);
-  if (Trim(name).empty()) {
-    LogError("User name can't be empty");
-    return loading.ShowBriefly("User name can't be empty");
-  }
-  if (name == userModel->userData.display_name) {
+  const std::optional<std::string> name = userNameInput.Name();
+  Log("[{0}] OnSubmit User's Name : {1}", "UserInfoView/OnUpdateDisplayNameBtnClick", name.value_or(""));
+  // The field says so itself, where it stays to be read.
+  if (!name) return LogError("User name can't be empty");
+  if (*name == userModel->userData.display_name) {
     LogError("User name is not changed, so not updating.");
     return loading.ShowBriefly("User name not changed.");
   }
   loading.ShowLoadingPanel("Updating name..", LoadingManager::FULL);
   changeUserNamePanel.Close();
-  userModel->UpdateName(name);
+  userModel->UpdateName(*name);
   HalvexSessionManager::Instance().UpdateUserProfile(userModel->userData, false);
 }
 

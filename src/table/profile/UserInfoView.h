@@ -5,6 +5,7 @@
 
 #include "common/UserData.h"
 #include "platform/engine/View.h"
+#include "platform/engine/widgets/NameInput.h"
 #include "ui/motion/Panels.h"
 
 namespace velmora {
@@ -30,7 +31,7 @@ class UserInfoView : public View {
   WIDGET(Label, battleRank)
   WIDGET(Button, addFriendBtn)
   WIDGET(PopupPanel, changeUserNamePanel)
-  WIDGET(Input, userNameInput, kMaxDisplayNameLength)
+  WIDGET(NameInput, userNameInput, kMaxDisplayNameLength)
 
  public:
   /// The relation to the user shown. From 0 on these are the states of the server's friend list.

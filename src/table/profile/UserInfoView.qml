@@ -117,16 +117,15 @@ Item {
         model: root.view.changeUserNamePanel
         title: Words.get("COMMON", "PROFILE.CHANGE_NAME")
         panelWidth: 620
-        panelHeight: 270
+        panelHeight: 300
         closeName: "closeNameBtn"
         onCloseClicked: root.view.OnChangeNameCloseClick()
 
         Item {
-            InputfieldFocused {
+            NameField {
                 objectName: "userNameInput"
                 y: 12
                 width: parent.width
-                icon: "user"
                 autoFocus: true
                 model: root.view.userNameInput
                 onAccepted: root.view.OnUpdateDisplayNameBtnClick()

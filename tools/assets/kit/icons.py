@@ -86,6 +86,7 @@ ICONS = {
     "crown": solid("M9 34L5 15l11 9 8-14 8 14 11-9-4 19ZM9 39h30v3H9Z")
     + solid(ring(5, 13, 2) + ring(24, 8, 2) + ring(43, 13, 2)),
     "lock": solid(box(9, 21, 30, 22, 3) + ring(24, 32, 4.5)) + stroke("M15 20v-5a9 9 0 0 1 18 0v5"),
+    "lock_open": solid(box(9, 21, 30, 22, 3) + ring(24, 32, 4.5)) + stroke("M15 20v-8a9 9 0 0 1 18 0v1"),
     "video": solid(box(4, 10, 40, 28, 6) + "M18 15v18l16-9Z"),
     "play": solid("M14 8l26 16-26 16Z"),
     "calendar": stroke(box(7, 9, 34, 33, 4) + "M7 19h34M16 5v7M32 5v7M16 27h.1M24 27h.1M32 27h.1M16 34h.1M24 34h.1"),

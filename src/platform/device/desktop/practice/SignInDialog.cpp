@@ -2,23 +2,16 @@
 
 namespace velmora {
 
-void SignInDialog::Awake() {
-  ListenAlways(practiceNameInput.OnEdited, [this] { practiceNameEmpty.Hide(); });
-}
-
 Task<std::optional<std::string>> SignInDialog::AskName() {
   OnCancelClick();
   answer_ = {};
-  practiceNameInput.SetText("");
-  practiceNameEmpty.Hide();
+  practiceNameInput.Reset();
   panel.Show();
   co_return co_await answer_.Result();
 }
 
 void SignInDialog::OnSignInClick() {
-  const QString name = QString::fromStdString(practiceNameInput.Text()).simplified();
-  if (name.isEmpty()) return practiceNameEmpty.Show();
-  Answer(name.toStdString());
+  if (auto name = practiceNameInput.Name()) Answer(std::move(name));
 }
 
 void SignInDialog::OnCancelClick() { Answer(std::nullopt); }

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Promise.h"
 #include "platform/engine/View.h"
+#include "platform/engine/widgets/NameInput.h"
 
 namespace velmora {
 
@@ -17,8 +18,7 @@ class SignInDialog : public View {
   static constexpr int kNameLimit = 20;
 
   WIDGET(Panel, panel)
-  WIDGET(Input, practiceNameInput, kNameLimit)
-  WIDGET(Label, practiceNameEmpty, kHidden)
+  WIDGET(NameInput, practiceNameInput, kNameLimit)
 
   using View::View;
 
@@ -29,7 +29,6 @@ class SignInDialog : public View {
   Q_INVOKABLE void OnCancelClick();
 
  private:
-  void Awake() override;
   void Answer(std::optional<std::string> name);
 
   Promise<std::optional<std::string>> answer_;
