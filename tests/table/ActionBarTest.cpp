@@ -1,12 +1,62 @@
+#include <QQuickItem>
+
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "support/ScriptedTable.h"
+#include "tools/driver/Screen.h"
 
 namespace velmora {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+bool Shows(const QQuickItem& item) { return item.isVisible() && item.opacity() > 0; }
+
+QRectF SceneRect(const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); }
+
+/// Whatever of the item is drawn, one rectangle a piece.
+std::vector<QRectF> Pieces(const QQuickItem& item) {
+  std::vector<QRectF> pieces;
+  if (!Shows(item)) return pieces;
+  if (item.width() > 0 && item.height() > 0) pieces.push_back(SceneRect(item));
+  for (const QQuickItem* child : item.childItems()) std::ranges::move(Pieces(*child), std::back_inserter(pieces));
+  return pieces;
+}
+
+/// The whole area that the item and everything in it take.
+QRectF Footprint(const QQuickItem& item) {
+  QRectF whole;
+  for (const QRectF& piece : Pieces(item)) whole |= piece;
+  return whole;
+}
+
+bool IsOfType(const QQuickItem& item, const std::string& type) {
+  return std::string_view(item.metaObject()->className()).starts_with(type + "_");
+}
+
+std::vector<QQuickItem*> OfType(const QQuickWindow& window, const std::string& type) {
+  std::vector<QQuickItem*> found;
+  std::vector<QQuickItem*> open{window.contentItem()};
+  while (!open.empty()) {
+    QQuickItem* item = open.back();
+    open.pop_back();
+    if (!Shows(*item)) continue;
+    if (IsOfType(*item, type)) found.push_back(item);
+    for (QQuickItem* child : item->childItems()) open.push_back(child);
+  }
+  return found;
+}
+
+QQuickItem* RaisePanelOf(QQuickItem& control) {
+  QQuickItem* item = &control;
+  while (item && !IsOfType(*item, "RaisePanelView")) item = item->parentItem();
+  return item;
+}
 
 class ActionBarTest : public ScriptedTable {
  protected:
@@ -123,6 +173,55 @@ TEST_F(ActionBarTest, PokerPattisRaisePanelLeavesEverySeatAndButtonInReach) {
     EXPECT_TRUE(player.CanTap(control)) << control;
   }
 }
+
+class PokersRaisePanel : public ActionBarTest, public testing::WithParamInterface<QSize> {};
+
+TEST_P(PokersRaisePanel, LeavesTheSeatsTheButtonsAndTheBoardInSight) {
+  options.windowSize = GetParam();
+  // Every seat taken, the player at the bottom where the server puts every player, and the whole board dealt.
+  Players everybody = {me};
+  for (const char* name : {"Ravi", "Meera", "Kabir", "Tara", "Ishaan", "Simran", "Rohan", "Priya"}) {
+    everybody.push_back({name, static_cast<int>(everybody.size())});
+  }
+  Enter({.type = TableType::POKER,
+         .players = everybody,
+         .seatOffset = 4,
+         .more = R"("tp_game_data":{},"pp_game_data":{},"poker_game_data":{"cards_data":{"cards_id_list":[13,2]},)"
+                 R"("community_cards_data":{"community_cards_list":[26,39,7,8,22]}})"});
+  GiveTurn(R"("can_call":true,"call_bet":200,"can_raise":true,"raised_min_bet":400,"raised_max_bet":5000)");
+  player.Tap("raiseBtn");
+  Pass(500ms);
+  ASSERT_TRUE(player.CanTap("raiseSlider"));
+
+  const Screen screen(player.Window());
+  const QQuickItem* panel = RaisePanelOf(*screen.Find("raiseSlider").front());
+  std::vector<std::pair<std::string, QRectF>> inSight;
+  const auto seats = screen.Find("ClickOnSeat");
+  ASSERT_EQ(seats.size(), 9);
+  for (const QQuickItem* seat : seats) {
+    inSight.emplace_back("seat " + seat->property("caption").toString().toStdString(), Footprint(*seat->parentItem()));
+  }
+  for (const char* type : {"PlayerSeatView", "CommunityCardView"}) {
+    const auto items = OfType(player.Window(), type);
+    ASSERT_EQ(items.size(), 1) << type;
+    inSight.emplace_back(type, Footprint(*items.front()));
+  }
+  for (const QQuickItem* control : screen.Controls()) {
+    if (!panel->isAncestorOf(control)) inSight.emplace_back(Screen::NameOf(*control), SceneRect(*control));
+  }
+  std::set<std::string> covered;
+  for (const QRectF& piece : Pieces(*panel)) {
+    for (const auto& [what, place] : inSight) {
+      if (piece.intersects(place)) covered.insert(what);
+    }
+  }
+  EXPECT_THAT(covered, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtBothSizes, PokersRaisePanel, testing::Values(QSize(1280, 720), QSize(800, 360)),
+                         [](const auto& size) {
+                           return fmt::format("{}x{}", size.param.width(), size.param.height());
+                         });
 
 TEST_F(ActionBarTest, AddChipsAndPlayOpensTheReBuy) {
   SitAt(TableType::POKER_PATTI, TableLevel::CHAMPION);

@@ -14,9 +14,9 @@ Stage {
     // The game's own controls, on turn and off.
     property Component playControls: null
     property Component idleControls: null
-    // Puts the raise panel over the middle of the felt, above the player's hand, where it covers no seat and no button.
-    // Poker keeps the middle for its community cards.
-    property bool raiseOverFelt: false
+    // The raise panel opens over the middle of the felt, above the player's hand, where it covers no seat and no button.
+    // Where the middle holds community cards it opens around them instead, beside the raise button.
+    property bool raiseBesideBoard: false
 
     function placeX(place) {
         return 472 + place * 200
@@ -25,6 +25,8 @@ Stage {
     visible: view.panel.visible
 
     Lazy {
+        id: bar
+
         y: 624
         width: parent.width
         height: 96
@@ -77,8 +79,9 @@ Stage {
                 view: root.view
             }
             RaisePanelView {
-                x: root.raiseOverFelt ? (parent.width - width) / 2 : parent.width - width - 8
-                y: root.raiseOverFelt ? -height - 170 : -height - 6
+                x: root.raiseBesideBoard ? 849 : (parent.width - width) / 2
+                y: root.raiseBesideBoard ? 237 - bar.y : -height - 170
+                besideBoard: root.raiseBesideBoard
                 view: root.view.raisePanelView
             }
             MotionPanel {

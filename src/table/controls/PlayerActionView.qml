@@ -10,7 +10,6 @@ ActionBar {
     readonly property bool stepped: view.increaseBetBtn.visible
 
     foldText: Words.get("GAME", "BAR.PACK")
-    raiseOverFelt: true
     singlePlaces: stepped ? [0, 3] : [0, 1, 2, 3]
 
     idleControls: Item {

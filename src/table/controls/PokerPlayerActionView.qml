@@ -13,6 +13,7 @@ ActionBar {
     }
 
     foldText: Words.get("GAME", "BAR.FOLD")
+    raiseBesideBoard: true
 
     idleControls: Item {
         WaitingHint { visible: !root.view.autoCheckToggle.visible }
