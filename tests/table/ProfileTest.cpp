@@ -91,9 +91,9 @@ TEST_F(ProfileTest, ARankThatComesLateStaysWithItsOwnProfile) {
 TEST_F(ProfileTest, OnlyANewNameIsWritten) {
   server.ClearRecords();
   UserInfoView& view = Show("me");
-  // An empty name is told in the field itself.
+  // An empty name is told in the overlay for a moment, and in the field until the next keystroke.
   for (const auto& [name, notice, saysEmpty] :
-       {std::tuple(" ", "", true), std::tuple("Asha", "User name not changed.", false),
+       {std::tuple(" ", "User name can't be empty", true), std::tuple("Asha", "User name not changed.", false),
         std::tuple("Asha Rao", "Updating name..", false)}) {
     view.userNameInput.SetText(name);
     view.OnUpdateDisplayNameBtnClick();

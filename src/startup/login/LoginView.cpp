@@ -40,8 +40,11 @@ void LoginView::OnSubmit() {
   AudioManager::Instance().OnButtonClick();
   const std::optional<std::string> name = userName.Name();
   Log("[{0}] : userName = {1}", "OnSubmit", name.value_or(""));
-  // The field says so itself, where it stays to be read.
-  if (!name) return LogError("User name can't be empty");
+  if (!name) {
+    // The overlay's word is brief; the field keeps saying it until the next keystroke.
+    LogError("User name can't be empty");
+    return LoadingManager::Instance().ShowBriefly("User name can't be empty");
+  }
   LoadingManager::Instance().ShowLoadingPanel(kLoggingUser, LoadingManager::FULL);
   loginController_.CreateGuestAccount(*name, GetRandomAvatarUrlForGuest());
 }

@@ -160,8 +160,11 @@ void UserInfoView::OnUpdateDisplayNameBtnClick() {
 
   const std::optional<std::string> name = userNameInput.Name();
   Log("[{0}] OnSubmit User's Name : {1}", "UserInfoView/OnUpdateDisplayNameBtnClick", name.value_or(""));
-  // The field says so itself, where it stays to be read.
-  if (!name) return LogError("User name can't be empty");
+  if (!name) {
+    // The overlay's word is brief; the field keeps saying it until the next keystroke.
+    LogError("User name can't be empty");
+    return loading.ShowBriefly("User name can't be empty");
+  }
   if (*name == userModel->userData.display_name) {
     LogError("User name is not changed, so not updating.");
     return loading.ShowBriefly("User name not changed.");
