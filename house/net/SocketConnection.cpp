@@ -8,6 +8,11 @@ namespace {
 
 /// A client that lets this much pile up is not reading, and is cut off.
 constexpr int kMaxUnsentBytes = 8 * kMaxMessageBytes;
+/// At most this much is read at a turn, so that a socket that floods the house does not keep the others waiting.
+constexpr int kReadSliceBytes = 16 << 10;
+/// While more than this waits to be sent, the socket is read no further, and what its client sends next waits in the
+/// client's own buffers until it takes its replies.
+constexpr int kMaxUnsentToRead = 64 << 10;
 
 }  // namespace
 
@@ -20,7 +25,9 @@ SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const
                 .close = std::bind_front(&SocketConnection::Close, this, websocket::kNormalClosure)}),
       reader_(kMaxMessageBytes) {
   socket->setParent(this);
+  socket->setReadBufferSize(kReadSliceBytes);
   connect(socket, &QTcpSocket::readyRead, this, &SocketConnection::OnBytes);
+  connect(socket, &QTcpSocket::bytesWritten, this, &SocketConnection::OnBytes);
   // Queued, because a failing write reports the loss while a match is still speaking.
   connect(
       socket, &QTcpSocket::disconnected, this,
@@ -34,15 +41,23 @@ SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const
 }
 
 void SocketConnection::OnBytes() {
-  // Whatever follows a close is read and dropped, so that the connection ends without a reset.
-  const QByteArray bytes = socket_->readAll();
-  if (isClosing_) return;
+  isTurnDue_ = false;
+  bool hasRead = false;
   try {
-    reader_.Add(bytes.toStdString());
-    while (!isClosing_) {
-      const auto message = reader_.Next();
-      if (!message) break;
-      OnMessage(*message);
+    while (!isClosing_ && socket_->bytesToWrite() <= kMaxUnsentToRead) {
+      if (const auto message = reader_.Next()) {
+        OnMessage(*message);
+      } else if (socket_->bytesAvailable() == 0) {
+        return;
+      } else if (std::exchange(hasRead, true)) {
+        // The rest waits for the next turn, after the other sockets have had theirs.
+        if (!std::exchange(isTurnDue_, true)) {
+          QMetaObject::invokeMethod(this, &SocketConnection::OnBytes, Qt::QueuedConnection);
+        }
+        return;
+      } else {
+        reader_.Add(socket_->read(kReadSliceBytes).toStdString());
+      }
     }
   } catch (const websocket::Violation& violation) {
     Close(violation.code);

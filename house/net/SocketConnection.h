@@ -15,6 +15,7 @@ class SocketConnection : public QObject {
   SocketConnection(QTcpSocket* socket, Services& services, const Sessions& sessions, QObject* parent);
 
  private:
+  /// Reads what can be answered now.
   void OnBytes();
   void OnMessage(const websocket::Incoming& message);
   void Send(const std::string& frame);
@@ -28,6 +29,7 @@ class SocketConnection : public QObject {
   SocketSession session_;
   websocket::Reader reader_;
   bool isClosing_ = false;
+  bool isTurnDue_ = false;  ///< Reading goes on at the next turn of the event loop.
 };
 
 }  // namespace velmora::house

@@ -79,6 +79,39 @@ class ListenerTest : public testing::Test {
     raw.setReadBufferSize(1);
   }
 
+  /// A socket of its own that has said hello as the account, which the house can then push to.
+  std::unique_ptr<QTcpSocket> Greeted(const link::Session& session) {
+    auto raw = Upgraded();
+    const std::string hello = ClientFrame(0x81, Fill(R"({"id":1,"op":"hello","token":"$"})", session.Token()));
+    raw->write(hello.data(), std::ssize(hello));
+    EXPECT_TRUE(Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; }));
+    EXPECT_THAT(raw->readAll().toStdString(), HasSubstr(R"({"id":1,"result":{}})"));
+    return raw;
+  }
+
+  /// Lets the house take what the client has written, until it takes no more.
+  bool UntilItTakesNoMore(QTcpSocket& raw) {
+    for (int still = 0; still < 200 && raw.state() == QTcpSocket::ConnectedState;) {
+      const qint64 unsent = raw.bytesToWrite();
+      Pass(0s);
+      still = raw.bytesToWrite() == unsent ? still + 1 : 0;
+    }
+    return raw.state() == QTcpSocket::ConnectedState;
+  }
+
+  /// Reads all that comes until the house has nothing more to say, and returns how much that was.
+  size_t ReadAll(QTcpSocket& raw) {
+    raw.setReadBufferSize(0);
+    size_t read = 0;
+    for (int still = 0; still < 200 && raw.state() == QTcpSocket::ConnectedState;) {
+      Pass(0s);
+      const size_t more = raw.readAll().size();
+      read += more;
+      still = more == 0 && raw.bytesToWrite() == 0 ? still + 1 : 0;
+    }
+    return read + raw.readAll().size();
+  }
+
   std::unique_ptr<QTcpSocket> Connected() {
     auto raw = std::make_unique<QTcpSocket>();
     raw->connectToHost(QHostAddress::LocalHost, endpoint.port);
@@ -187,16 +220,37 @@ TEST_F(ListenerTest, WhatWasWrittenGoesBeforeTheSocketEnds) {
   EXPECT_TRUE(answered.ends_with("\x88\x02\x03\xE8"));
 }
 
-TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOff) {
+TEST_F(ListenerTest, ASocketWhoseClientDoesNotReadIsReadNoFurtherAndAnsweredInFullOnceItReads) {
   const auto raw = Upgraded();
   StopReading(*raw);
-  std::string pings;
-  while (pings.size() < 1 << 20) pings += ClientFrame(0x89, std::string(125, 'p'));
-  for (int sent = 0; sent < 64 && raw->state() == QTcpSocket::ConnectedState; ++sent) {
-    raw->write(pings.data(), std::ssize(pings));
-    Until([&] { return raw->bytesToWrite() == 0 || raw->state() != QTcpSocket::ConnectedState; });
+  const std::string ping = ClientFrame(0x89, std::string(125, 'p'));
+  const int pings = 200'000;
+  std::string bytes;
+  for (int sent = 0; sent < pings; ++sent) bytes += ping;
+  raw->write(bytes.data(), std::ssize(bytes));
+  ASSERT_TRUE(UntilItTakesNoMore(*raw));
+  EXPECT_GT(raw->bytesToWrite(), 0);
+
+  EXPECT_EQ(ReadAll(*raw), pings * (2 + 125));
+  EXPECT_EQ(raw->state(), QTcpSocket::ConnectedState);
+}
+
+TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOff) {
+  const link::Client client(transport, clock, endpoint);
+  const link::Session session = Await(client.AuthenticateSocial("practice:1:Ann", true, true));
+  const auto raw = Greeted(session);
+  StopReading(*raw);
+  const std::string event(64 << 10, 'e');
+  int pushed = 0;
+  for (; pushed < 256; ++pushed) {
+    Connections::Line* line = house.connections.Find(session.UserId());
+    if (!line) break;
+    line->Push(event);
+    Pass(0s);
   }
-  EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
+  EXPECT_LT(pushed, 256);
+  raw->setReadBufferSize(0);
+  EXPECT_TRUE(Until([&] { return raw->readAll().isEmpty() && raw->state() == QTcpSocket::UnconnectedState; }));
 }
 
 TEST_F(ListenerTest, AnyFrameKeepsTheSocketOpenUntilTenSecondsOfSilence) {
