@@ -14,7 +14,7 @@ namespace velmora::house {
 Listener::Listener(const std::string& address, uint16_t port, HttpApi& api, Services& services,
                    const Sessions& sessions) {
   const auto upgrade = [this, &services, &sessions](QTcpSocket* socket) {
-    new SocketConnection(socket, services, sessions, &connections_);
+    new SocketConnection(socket, services, sessions, backlog_, &connections_);
   };
   QObject::connect(&server_, &QTcpServer::newConnection, [this, &api, &services, upgrade] {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {

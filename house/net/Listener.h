@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "house/net/Backlog.h"
 #include "house/server/HttpApi.h"
 
 namespace velmora::house {
@@ -14,6 +15,8 @@ class Listener {
   /// Open at once from one address. A client keeps its socket and a few requests open, and so does each game that
   /// shares its machine.
   static constexpr int kMaxConnectionsPerAddress = 64;
+  /// What all the sockets together may leave unsent, before those that hold the most are cut off.
+  static constexpr int64_t kMaxUnsentBytes = 64 << 20;
 
   /// Throws if it cannot listen there.
   Listener(const std::string& address, uint16_t port, HttpApi& api, Services& services, const Sessions& sessions);
@@ -27,6 +30,7 @@ class Listener {
 
   QTcpServer server_;
   std::map<QString, int> openFrom_;
+  Backlog backlog_{kMaxUnsentBytes};
   QObject connections_;
 };
 

@@ -6,20 +6,23 @@
 namespace velmora::house {
 namespace {
 
-/// A client that lets this much pile up is not reading, and is cut off.
-constexpr int kMaxUnsentBytes = 8 * kMaxMessageBytes;
 /// At most this much is read at a turn, so that a socket that floods the house does not keep the others waiting.
 constexpr int kReadSliceBytes = 16 << 10;
 /// While more than this waits to be sent, the socket is read no further, and what its client sends next waits in the
 /// client's own buffers until it takes its replies.
 constexpr int kMaxUnsentToRead = 64 << 10;
+/// A client that lets more pile up is not reading, and is cut off: there is room for the largest frame that the house
+/// sends, a reply or what it pushes, on top of what may wait while the socket is still read.
+constexpr int kMaxUnsentBytes = kMaxUnsentToRead + kMaxMessageBytes + 10;
 
 }  // namespace
 
-SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const Sessions& sessions, QObject* parent)
+SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const Sessions& sessions, Backlog& backlog,
+                                   QObject* parent)
     : QObject(parent),
       socket_(socket),
       clock_(services.clock),
+      backlog_(backlog),
       session_(services, sessions,
                {.send = std::bind_front(&SocketConnection::Send, this),
                 .close = std::bind_front(&SocketConnection::Close, this, websocket::kNormalClosure)}),
@@ -27,7 +30,10 @@ SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const
   socket->setParent(this);
   socket->setReadBufferSize(kReadSliceBytes);
   connect(socket, &QTcpSocket::readyRead, this, &SocketConnection::OnBytes);
-  connect(socket, &QTcpSocket::bytesWritten, this, &SocketConnection::OnBytes);
+  connect(socket, &QTcpSocket::bytesWritten, this, [this] {
+    backlog_.Update(*this);
+    OnBytes();
+  });
   // Queued, because a failing write reports the loss while a match is still speaking.
   connect(
       socket, &QTcpSocket::disconnected, this,
@@ -38,6 +44,13 @@ SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const
       },
       Qt::QueuedConnection);
   OnBytes();
+}
+
+SocketConnection::~SocketConnection() { backlog_.Leave(*this); }
+
+void SocketConnection::CutOff() {
+  isClosing_ = true;
+  socket_->abort();
 }
 
 void SocketConnection::OnBytes() {
@@ -84,16 +97,15 @@ void SocketConnection::Send(const std::string& frame) { Write(websocket::Frame(w
 void SocketConnection::Write(const std::string& frame) {
   if (isClosing_) return;
   socket_->write(QByteArray::fromStdString(frame));
-  if (socket_->bytesToWrite() <= kMaxUnsentBytes) return;
-  // The session learns of it once the socket has gone, as it may be speaking now.
-  isClosing_ = true;
-  socket_->abort();
+  if (socket_->bytesToWrite() > kMaxUnsentBytes) CutOff();
+  backlog_.Update(*this);
 }
 
 void SocketConnection::Close(uint16_t code) {
   if (isClosing_) return;
   isClosing_ = true;
   socket_->write(QByteArray::fromStdString(websocket::CloseFrame(code)));
+  backlog_.Update(*this);
   HangUp(*socket_, clock_);
 }
 

@@ -99,17 +99,15 @@ class ListenerTest : public testing::Test {
     return raw.state() == QTcpSocket::ConnectedState;
   }
 
-  /// Reads all that comes until the house has nothing more to say, and returns how much that was.
-  size_t ReadAll(QTcpSocket& raw) {
+  /// Reads until this much has come or the connection has ended, and returns how much came.
+  size_t Receive(QTcpSocket& raw, size_t expected) {
     raw.setReadBufferSize(0);
-    size_t read = 0;
-    for (int still = 0; still < 200 && raw.state() == QTcpSocket::ConnectedState;) {
-      Pass(0s);
-      const size_t more = raw.readAll().size();
-      read += more;
-      still = more == 0 && raw.bytesToWrite() == 0 ? still + 1 : 0;
-    }
-    return read + raw.readAll().size();
+    size_t received = 0;
+    Until([&] {
+      received += raw.readAll().size();
+      return received >= expected || raw.state() != QTcpSocket::ConnectedState;
+    });
+    return received + raw.readAll().size();
   }
 
   std::unique_ptr<QTcpSocket> Connected() {
@@ -231,24 +229,31 @@ TEST_F(ListenerTest, ASocketWhoseClientDoesNotReadIsReadNoFurtherAndAnsweredInFu
   ASSERT_TRUE(UntilItTakesNoMore(*raw));
   EXPECT_GT(raw->bytesToWrite(), 0);
 
-  EXPECT_EQ(ReadAll(*raw), pings * (2 + 125));
+  EXPECT_EQ(Receive(*raw, pings * (2 + 125)), pings * (2 + 125));
   EXPECT_EQ(raw->state(), QTcpSocket::ConnectedState);
 }
 
-TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOff) {
+TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOffOnceItLeavesMoreThanTheLargestFrame) {
   const link::Client client(transport, clock, endpoint);
   const link::Session session = Await(client.AuthenticateSocial("practice:1:Ann", true, true));
   const auto raw = Greeted(session);
+  const std::string event(60'000, 'e');
+  const auto push = [&](int times) {
+    int pushed = 0;
+    for (Connections::Line* line; pushed < times && (line = house.connections.Find(session.UserId())); ++pushed) {
+      line->Push(event);
+      Pass(0s);
+    }
+    return pushed;
+  };
+
   StopReading(*raw);
-  const std::string event(64 << 10, 'e');
-  int pushed = 0;
-  for (; pushed < 256; ++pushed) {
-    Connections::Line* line = house.connections.Find(session.UserId());
-    if (!line) break;
-    line->Push(event);
-    Pass(0s);
-  }
-  EXPECT_LT(pushed, 256);
+  EXPECT_EQ(push(16), 16);
+  EXPECT_EQ(Receive(*raw, 16 * (4 + event.size())), 16 * (4 + event.size()));
+
+  // What the system's own buffers take on the way counts for nothing.
+  StopReading(*raw);
+  EXPECT_LT(push(100), 100);
   raw->setReadBufferSize(0);
   EXPECT_TRUE(Until([&] { return raw->readAll().isEmpty() && raw->state() == QTcpSocket::UnconnectedState; }));
 }
