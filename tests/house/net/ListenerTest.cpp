@@ -3,8 +3,11 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <sys/resource.h>
+
 #include "../HouseTest.h"
 #include "ClientFrame.h"
+#include "house/net/HangUp.h"
 #include "house/net/Listener.h"
 #include "house/server/Bounds.h"
 #include "platform/link/Client.h"
@@ -306,6 +309,62 @@ TEST_F(ListenerTest, AnAddressWithTooManyConnectionsIsRefusedAnotherOne) {
   open.pop_back();
   Pass(0s);
   const auto admitted = Served();
+}
+
+/// While its house is made, the process may open only a few descriptors beyond those that the house keeps for itself.
+struct FewDescriptors {
+  FewDescriptors() {
+    getrlimit(RLIMIT_NOFILE, &usual);
+    rlimit few = usual;
+    few.rlim_cur = 64 + 8;
+    setrlimit(RLIMIT_NOFILE, &few);
+  }
+  rlimit usual{};
+};
+
+/// A house on a real port, with descriptors for eight connections: six to admit and two to turn away.
+class CrowdedListenerTest : protected FewDescriptors, public ListenerTest {
+ protected:
+  CrowdedListenerTest() { setrlimit(RLIMIT_NOFILE, &usual); }
+
+  /// A connection that takes nothing of what the house says, and so never learns that it has hung up.
+  std::unique_ptr<QTcpSocket> Deaf() {
+    auto raw = std::make_unique<QTcpSocket>();
+    raw->setReadBufferSize(1);
+    raw->connectToHost(QHostAddress::LocalHost, endpoint.port);
+    EXPECT_TRUE(Until([&] { return raw->state() == QTcpSocket::ConnectedState; }));
+    return raw;
+  }
+};
+
+TEST_F(CrowdedListenerTest, AFullHouseTurnsConnectionsAwayAndTakesNoneWhileItHasNoDescriptorToAnswerWith) {
+  std::vector<std::unique_ptr<QTcpSocket>> admitted;
+  while (admitted.size() < 6) admitted.push_back(Served());
+  const auto refused = Connected();
+  EXPECT_TRUE(Until([&] { return refused->state() == QTcpSocket::UnconnectedState; }));
+  const std::string answer = refused->readAll().toStdString();
+  EXPECT_THAT(answer, StartsWith("HTTP/1.1 503 "));
+  EXPECT_THAT(answer, HasSubstr("\r\nRetry-After: 10\r\n"));
+  Pass(0s);
+
+  // Those being turned away hold descriptors too, and the next one waits unanswered while they do.
+  const auto lingering = Deaf();
+  const auto alsoLingering = Deaf();
+  Pass(0s);
+  const auto waiting = Connected();
+  waiting->write("GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
+  Pass(0s);
+  Pass(0s);
+  EXPECT_EQ(waiting->bytesAvailable(), 0);
+  EXPECT_EQ(waiting->state(), QTcpSocket::ConnectedState);
+
+  Pass(kHangUpLimit);
+  EXPECT_TRUE(Until([&] { return waiting->state() == QTcpSocket::UnconnectedState; }));
+  EXPECT_THAT(waiting->readAll().toStdString(), StartsWith("HTTP/1.1 503 "));
+
+  admitted.pop_back();
+  Pass(0s);
+  const auto served = Served();
 }
 
 }  // namespace
