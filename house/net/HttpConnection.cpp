@@ -19,7 +19,7 @@ HttpConnection::HttpConnection(QTcpSocket* socket, HttpApi& api, Upgrade upgrade
     : QObject(parent), socket_(socket), api_(api), upgrade_(std::move(upgrade)), clock_(clock) {
   socket->setParent(this);
   socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-  socket->setReadBufferSize(kMaxHeadBytes + kMaxMessageBytes);
+  socket->setReadBufferSize(kMaxHeadBytes);
   connect(socket, &QTcpSocket::readyRead, this, &HttpConnection::OnBytes);
   connect(socket, &QTcpSocket::bytesWritten, this, &HttpConnection::OnBytes);
   connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
@@ -43,6 +43,9 @@ void HttpConnection::OnBytes() {
 bool HttpConnection::ServeNext() {
   auto head = ParseHttpHead(socket_->peek(kMaxHeadBytes).toStdString());
   isHeadWhole_ = head.has_value();
+  // A body is read once its head has asked for it, so that what comes after a head, such as the first frames of a
+  // socket, is read no more than a head at a time.
+  socket_->setReadBufferSize(std::max(kMaxHeadBytes, head ? head->size + head->bodySize : 0));
   if (!head || socket_->bytesAvailable() < head->size + head->bodySize) return false;
   HttpRequest& request = head->request;
   socket_->skip(head->size);
