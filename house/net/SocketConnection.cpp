@@ -58,7 +58,11 @@ void SocketConnection::OnBytes() {
   bool hasRead = false;
   try {
     while (!isClosing_ && socket_->bytesToWrite() <= kMaxUnsentToRead) {
-      if (const auto message = reader_.Next()) {
+      const int64_t frames = reader_.FrameCount();
+      const auto message = reader_.Next();
+      // Any frame, a piece of a message too, is a sign of life.
+      if (reader_.FrameCount() != frames) session_.Hear();
+      if (message) {
         OnMessage(*message);
       } else if (socket_->bytesAvailable() == 0) {
         return;
@@ -80,7 +84,6 @@ void SocketConnection::OnBytes() {
 
 void SocketConnection::OnMessage(const websocket::Incoming& message) {
   using websocket::Opcode;
-  session_.Hear();
   switch (message.opcode) {
     case Opcode::Text: session_.Receive(message.payload); break;
     case Opcode::Ping: Write(websocket::Frame(Opcode::Pong, message.payload)); break;

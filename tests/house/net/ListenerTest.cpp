@@ -262,13 +262,21 @@ TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOffOnceItLeavesMoreThanTheLarges
 }
 
 TEST_F(ListenerTest, AnyFrameKeepsTheSocketOpenUntilTenSecondsOfSilence) {
-  for (const std::string& frame : {ClientFrame(0x8A, ""), ClientFrame(0x89, ""), ClientFrame(0x82, "x")}) {
+  const struct {
+    std::string first;
+    std::string next;
+  } beats[] = {{ClientFrame(0x8A, ""), ClientFrame(0x8A, "")},
+               {ClientFrame(0x89, ""), ClientFrame(0x89, "")},
+               {ClientFrame(0x82, "x"), ClientFrame(0x82, "x")},
+               {ClientFrame(0x01, R"({"id":1,)"), ClientFrame(0x00, " ")}};
+  for (const auto& [first, next] : beats) {
     const auto raw = Upgraded();
     for (int beat = 0; beat < 6; ++beat) {
+      const std::string& frame = beat == 0 ? first : next;
       raw->write(frame.data(), std::ssize(frame));
       Pass(2s);
     }
-    EXPECT_EQ(raw->state(), QTcpSocket::ConnectedState) << testing::PrintToString(frame);
+    EXPECT_EQ(raw->state(), QTcpSocket::ConnectedState) << testing::PrintToString(first);
     Pass(10s);
     EXPECT_TRUE(Until([&] { return raw->state() == QTcpSocket::UnconnectedState; }));
   }
