@@ -203,6 +203,33 @@ TEST_F(ListenerTest, ACloseIsAnsweredAndABrokenFrameEndsTheSocket) {
   EXPECT_THAT(refused, EndsWith("\r\n\r\n\x88\x02\x03\xEA"));
 }
 
+TEST_F(ListenerTest, AHandshakeWithoutAKeyOfSixteenBytesOrAnUpgradeTokenIsRefused) {
+  const auto handshake = [](std::string_view key, std::string_view connection) {
+    return Fill(
+        "GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: $\r\n"
+        "Sec-WebSocket-Key: $\r\nSec-WebSocket-Version: 13\r\n\r\n",
+        connection, key);
+  };
+  const std::string key = "dGhlIHNhbXBsZSBub25jZQ==";
+  const struct {
+    std::string request;
+    std::string_view answer;
+  } cases[] = {
+      {handshake(key, "keep-alive, upgrade"), "HTTP/1.1 101 "},
+      {handshake("x", "Upgrade"), "HTTP/1.1 400 "},
+      {handshake("dGhlIHNhbXBsZSBub25j", "Upgrade"), "HTTP/1.1 400 "},
+      {handshake("dGhlIHNhbXBsZSBub25jZQ=!", "Upgrade"), "HTTP/1.1 400 "},
+      {handshake(key, "keep-alive"), "HTTP/1.1 400 "},
+      {handshake(key, "Upgrades"), "HTTP/1.1 400 "},
+  };
+  for (const auto& [request, answer] : cases) {
+    const auto raw = Connected();
+    raw->write(request.data(), std::ssize(request));
+    EXPECT_TRUE(Until([&] { return raw->canReadLine() || raw->state() != QTcpSocket::ConnectedState; }));
+    EXPECT_THAT(raw->readLine().toStdString(), StartsWith(answer)) << request;
+  }
+}
+
 TEST_F(ListenerTest, WhatWasWrittenGoesBeforeTheSocketEnds) {
   const auto raw = Upgraded();
   StopReading(*raw);
