@@ -39,6 +39,8 @@ Listener::Listener(const std::string& address, uint16_t port, HttpApi& api, Serv
       maxAdmitted_(std::max(1, maxOpen_ - std::min(kMaxTurningAway, maxOpen_ / 4))) {
   // Any that the house does not take yet wait in the system's queue, holding no descriptor of the house.
   server_.setMaxPendingConnections(1);
+  // A connection that finds the queue full is retried by its client only a second later.
+  server_.setListenBacklogSize(kMaxConnections);
   QObject::connect(&server_, &QTcpServer::newConnection, [this] { Accept(); });
   QObject::connect(&server_, &QTcpServer::acceptError, [this] {
     server_.pauseAccepting();
