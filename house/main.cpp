@@ -5,6 +5,7 @@
 #include <QSslSocket>
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <sys/signalfd.h>
 
 #include <csignal>
@@ -72,10 +73,19 @@ int CatchEndSignals() {
   return signalfd(-1, &set, SFD_CLOEXEC);
 }
 
+/// Each connection holds a descriptor, and the house takes as many connections as it may open descriptors.
+void AllowAllDescriptors() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const int endSignals = CatchEndSignals();
+  AllowAllDescriptors();
   QCoreApplication application(argc, argv);
   QCoreApplication::setApplicationName("velmora-house");
   QCoreApplication::setApplicationVersion(VELMORA_VERSION);

@@ -3,6 +3,7 @@
 #include "house/net/HangUp.h"
 #include "house/net/WebSocketFrames.h"
 #include "house/server/Bounds.h"
+#include "platform/engine/Text.h"
 #include "platform/link/SocketRecords.h"
 
 namespace velmora::house {
@@ -12,6 +13,24 @@ namespace {
 constexpr Duration kIdleLimit = 5min;
 /// For a request's head, from its first byte or from the opening of the connection. A client sends it at once.
 constexpr Duration kHeadLimit = 10s;
+/// The bytes of a handshake's key, before they are written in base64 (RFC 6455, section 4.1).
+constexpr qsizetype kKeyBytes = 16;
+
+/// A header's value is a list of tokens, such as "keep-alive, Upgrade".
+bool HasToken(std::string_view list, std::string_view token) {
+  while (true) {
+    const size_t end = list.find(',');
+    if (EqualsIgnoringCase(Trim(list.substr(0, end)), token)) return true;
+    if (end == std::string_view::npos) return false;
+    list.remove_prefix(end + 1);
+  }
+}
+
+bool IsKey(const std::string& key) {
+  const auto decoded =
+      QByteArray::fromBase64Encoding(QByteArray::fromStdString(key), QByteArray::AbortOnBase64DecodingErrors);
+  return decoded && decoded.decoded.size() == kKeyBytes;
+}
 
 }  // namespace
 
@@ -19,7 +38,7 @@ HttpConnection::HttpConnection(QTcpSocket* socket, HttpApi& api, Upgrade upgrade
     : QObject(parent), socket_(socket), api_(api), upgrade_(std::move(upgrade)), clock_(clock) {
   socket->setParent(this);
   socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-  socket->setReadBufferSize(kMaxHeadBytes + kMaxMessageBytes);
+  socket->setReadBufferSize(kMaxHeadBytes);
   connect(socket, &QTcpSocket::readyRead, this, &HttpConnection::OnBytes);
   connect(socket, &QTcpSocket::bytesWritten, this, &HttpConnection::OnBytes);
   connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
@@ -43,6 +62,9 @@ void HttpConnection::OnBytes() {
 bool HttpConnection::ServeNext() {
   auto head = ParseHttpHead(socket_->peek(kMaxHeadBytes).toStdString());
   isHeadWhole_ = head.has_value();
+  // A body is read once its head has asked for it, so that what comes after a head, such as the first frames of a
+  // socket, is read no more than a head at a time.
+  socket_->setReadBufferSize(std::max(kMaxHeadBytes, head ? head->size + head->bodySize : 0));
   if (!head || socket_->bytesAvailable() < head->size + head->bodySize) return false;
   HttpRequest& request = head->request;
   socket_->skip(head->size);
@@ -61,7 +83,8 @@ bool HttpConnection::ServeNext() {
 
 void HttpConnection::HandOver(const HttpRequest& request) {
   const std::string key = request.Header("Sec-WebSocket-Key");
-  if (request.method != "GET" || request.Header("Sec-WebSocket-Version") != "13" || key.empty()) {
+  if (request.method != "GET" || request.Header("Sec-WebSocket-Version") != "13" || !IsKey(key) ||
+      !HasToken(request.Header("Connection"), "Upgrade")) {
     throw Refusal("Not a WebSocket handshake.");
   }
   socket_->write(

@@ -3,6 +3,7 @@
 #include <QNetworkProxy>
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "house/net/HangUp.h"
 #include "house/net/HttpConnection.h"
@@ -10,16 +11,40 @@
 #include "platform/link/Endpoint.h"
 
 namespace velmora::house {
+namespace {
+
+/// Descriptors kept for the house's own files, its event loop and the like, apart from its connections.
+constexpr rlim_t kOwnDescriptors = 64;
+/// Descriptors kept, at most, for answering the connections that are turned away.
+constexpr int kMaxTurningAway = 32;
+/// Before the house tries to accept again when the system had no descriptor to spare.
+constexpr Duration kRetryLimit = 1s;
+
+/// Those left for connections by the limit on the descriptors that the house may open.
+int DescriptorsForConnections() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return Listener::kMaxConnections + kMaxTurningAway;
+  const rlim_t spare = limit.rlim_cur > kOwnDescriptors + 1 ? limit.rlim_cur - kOwnDescriptors : 1;
+  return static_cast<int>(std::min<rlim_t>(spare, Listener::kMaxConnections + kMaxTurningAway));
+}
+
+}  // namespace
 
 Listener::Listener(const std::string& address, uint16_t port, HttpApi& api, Services& services,
-                   const Sessions& sessions) {
-  const auto upgrade = [this, &services, &sessions](QTcpSocket* socket) {
-    new SocketConnection(socket, services, sessions, &connections_);
-  };
-  QObject::connect(&server_, &QTcpServer::newConnection, [this, &api, &services, upgrade] {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
-      if (Admit(*socket, services.clock)) new HttpConnection(socket, api, upgrade, services.clock, &connections_);
-    }
+                   const Sessions& sessions)
+    : api_(api),
+      services_(services),
+      sessions_(sessions),
+      maxOpen_(DescriptorsForConnections()),
+      maxAdmitted_(std::max(1, maxOpen_ - std::min(kMaxTurningAway, maxOpen_ / 4))) {
+  // Any that the house does not take yet wait in the system's queue, holding no descriptor of the house.
+  server_.setMaxPendingConnections(1);
+  // A connection that finds the queue full is retried by its client only a second later.
+  server_.setListenBacklogSize(kMaxConnections);
+  QObject::connect(&server_, &QTcpServer::newConnection, [this] { Accept(); });
+  QObject::connect(&server_, &QTcpServer::acceptError, [this] {
+    server_.pauseAccepting();
+    retry_ = services_.clock.After(kRetryLimit, [this] { Resume(); });
   });
 
   server_.setProxy(QNetworkProxy::NoProxy);
@@ -29,18 +54,49 @@ Listener::Listener(const std::string& address, uint16_t port, HttpApi& api, Serv
   }
 }
 
-bool Listener::Admit(QTcpSocket& socket, Clock& clock) {
+void Listener::Accept() {
+  while (open_ < maxOpen_) {
+    QTcpSocket* socket = server_.nextPendingConnection();
+    if (!socket) return;
+    ++open_;
+    QObject::connect(socket, &QObject::destroyed, &connections_, [this] {
+      if (open_-- == maxOpen_) QMetaObject::invokeMethod(&connections_, [this] { Resume(); }, Qt::QueuedConnection);
+    });
+    if (!Admit(*socket)) continue;
+    const auto upgrade = [this](QTcpSocket* upgraded) {
+      new SocketConnection(upgraded, services_, sessions_, backlog_, &connections_);
+    };
+    new HttpConnection(socket, api_, upgrade, services_.clock, &connections_);
+  }
+  // Without a descriptor to spare for answering, the next connection waits until one of these ends.
+  server_.pauseAccepting();
+}
+
+bool Listener::Admit(QTcpSocket& socket) {
   const QString address = socket.peerAddress().toString();
-  if (openFrom_[address] >= kMaxConnectionsPerAddress) {
+  const bool isHouseFull = admitted_ >= maxAdmitted_;
+  if (isHouseFull || openFrom_[address] >= kMaxConnectionsPerAddress) {
+    if (openFrom_[address] == 0) openFrom_.erase(address);
     QObject::connect(&socket, &QTcpSocket::disconnected, &socket, &QObject::deleteLater);
-    TurnAway(socket, Refusal("Too many connections from one address.", Refusal::kUnavailable), clock);
+    const Refusal busy(isHouseFull ? "Too many connections." : "Too many connections from one address.",
+                       Refusal::kUnavailable);
+    TurnAway(socket, busy, services_.clock);
     return false;
   }
+  ++admitted_;
   ++openFrom_[address];
   QObject::connect(&socket, &QObject::destroyed, &connections_, [this, address] {
+    --admitted_;
     if (--openFrom_[address] == 0) openFrom_.erase(address);
   });
   return true;
+}
+
+void Listener::Resume() {
+  if (open_ >= maxOpen_) return;
+  retry_.Reset();
+  server_.resumeAccepting();
+  Accept();
 }
 
 std::string Listener::Url(std::string_view path) const {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "house/net/Backlog.h"
 #include "house/server/HttpApi.h"
 
 namespace velmora::house {
@@ -14,19 +15,38 @@ class Listener {
   /// Open at once from one address. A client keeps its socket and a few requests open, and so does each game that
   /// shares its machine.
   static constexpr int kMaxConnectionsPerAddress = 64;
+  /// Open at once in all, unless the descriptors that the house may open allow fewer.
+  static constexpr int kMaxConnections = 1024;
+  /// What all the sockets together may leave unsent, before those that hold the most are cut off.
+  static constexpr int64_t kMaxUnsentBytes = 64 << 20;
 
-  /// Throws if it cannot listen there.
+  /// Throws if it cannot listen there. The descriptors that the house may open are counted now.
   Listener(const std::string& address, uint16_t port, HttpApi& api, Services& services, const Sessions& sessions);
 
   /// How a client on this machine reaches that path.
   std::string Url(std::string_view path) const;
 
  private:
-  /// Admits a new connection unless its address has too many, and turns it away if so.
-  bool Admit(QTcpSocket& socket, Clock& clock);
+  /// Takes the connections that wait, as long as there are descriptors to answer them with.
+  void Accept();
+  /// Admits a new connection unless the house or its address has too many, and turns it away if so.
+  bool Admit(QTcpSocket& socket);
+  /// After a connection has ended, or the system had no descriptor to spare.
+  void Resume();
 
+  HttpApi& api_;
+  Services& services_;
+  const Sessions& sessions_;
   QTcpServer server_;
+  /// Connections in all, those being turned away included; accepting stops at the second.
+  int open_ = 0;
+  int maxOpen_;
+  /// Those admitted.
+  int admitted_ = 0;
+  int maxAdmitted_;
   std::map<QString, int> openFrom_;
+  Subscription retry_;
+  Backlog backlog_{kMaxUnsentBytes};
   QObject connections_;
 };
 

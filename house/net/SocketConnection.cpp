@@ -6,21 +6,34 @@
 namespace velmora::house {
 namespace {
 
-/// A client that lets this much pile up is not reading, and is cut off.
-constexpr int kMaxUnsentBytes = 8 * kMaxMessageBytes;
+/// At most this much is read at a turn, so that a socket that floods the house does not keep the others waiting.
+constexpr int kReadSliceBytes = 16 << 10;
+/// While more than this waits to be sent, the socket is read no further, and what its client sends next waits in the
+/// client's own buffers until it takes its replies.
+constexpr int kMaxUnsentToRead = 64 << 10;
+/// A client that lets more pile up is not reading, and is cut off: there is room for the largest frame that the house
+/// sends, a reply or what it pushes, on top of what may wait while the socket is still read.
+constexpr int kMaxUnsentBytes = kMaxUnsentToRead + kMaxMessageBytes + 10;
 
 }  // namespace
 
-SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const Sessions& sessions, QObject* parent)
+SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const Sessions& sessions, Backlog& backlog,
+                                   QObject* parent)
     : QObject(parent),
       socket_(socket),
       clock_(services.clock),
+      backlog_(backlog),
       session_(services, sessions,
                {.send = std::bind_front(&SocketConnection::Send, this),
                 .close = std::bind_front(&SocketConnection::Close, this, websocket::kNormalClosure)}),
       reader_(kMaxMessageBytes) {
   socket->setParent(this);
+  socket->setReadBufferSize(kReadSliceBytes);
   connect(socket, &QTcpSocket::readyRead, this, &SocketConnection::OnBytes);
+  connect(socket, &QTcpSocket::bytesWritten, this, [this] {
+    backlog_.Update(*this);
+    OnBytes();
+  });
   // Queued, because a failing write reports the loss while a match is still speaking.
   connect(
       socket, &QTcpSocket::disconnected, this,
@@ -33,16 +46,35 @@ SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const
   OnBytes();
 }
 
+SocketConnection::~SocketConnection() { backlog_.Leave(*this); }
+
+void SocketConnection::CutOff() {
+  isClosing_ = true;
+  socket_->abort();
+}
+
 void SocketConnection::OnBytes() {
-  // Whatever follows a close is read and dropped, so that the connection ends without a reset.
-  const QByteArray bytes = socket_->readAll();
-  if (isClosing_) return;
+  isTurnDue_ = false;
+  bool hasRead = false;
   try {
-    reader_.Add(bytes.toStdString());
-    while (!isClosing_) {
+    while (!isClosing_ && socket_->bytesToWrite() <= kMaxUnsentToRead) {
+      const int64_t frames = reader_.FrameCount();
       const auto message = reader_.Next();
-      if (!message) break;
-      OnMessage(*message);
+      // Any frame, a piece of a message too, is a sign of life.
+      if (reader_.FrameCount() != frames) session_.Hear();
+      if (message) {
+        OnMessage(*message);
+      } else if (socket_->bytesAvailable() == 0) {
+        return;
+      } else if (std::exchange(hasRead, true)) {
+        // The rest waits for the next turn, after the other sockets have had theirs.
+        if (!std::exchange(isTurnDue_, true)) {
+          QMetaObject::invokeMethod(this, &SocketConnection::OnBytes, Qt::QueuedConnection);
+        }
+        return;
+      } else {
+        reader_.Add(socket_->read(kReadSliceBytes).toStdString());
+      }
     }
   } catch (const websocket::Violation& violation) {
     Close(violation.code);
@@ -52,7 +84,6 @@ void SocketConnection::OnBytes() {
 
 void SocketConnection::OnMessage(const websocket::Incoming& message) {
   using websocket::Opcode;
-  session_.Hear();
   switch (message.opcode) {
     case Opcode::Text: session_.Receive(message.payload); break;
     case Opcode::Ping: Write(websocket::Frame(Opcode::Pong, message.payload)); break;
@@ -69,16 +100,15 @@ void SocketConnection::Send(const std::string& frame) { Write(websocket::Frame(w
 void SocketConnection::Write(const std::string& frame) {
   if (isClosing_) return;
   socket_->write(QByteArray::fromStdString(frame));
-  if (socket_->bytesToWrite() <= kMaxUnsentBytes) return;
-  // The session learns of it once the socket has gone, as it may be speaking now.
-  isClosing_ = true;
-  socket_->abort();
+  if (socket_->bytesToWrite() > kMaxUnsentBytes) CutOff();
+  backlog_.Update(*this);
 }
 
 void SocketConnection::Close(uint16_t code) {
   if (isClosing_) return;
   isClosing_ = true;
   socket_->write(QByteArray::fromStdString(websocket::CloseFrame(code)));
+  backlog_.Update(*this);
   HangUp(*socket_, clock_);
 }
 

@@ -161,6 +161,7 @@ std::optional<std::pair<uint8_t, std::string>> Reader::NextFrame() {
   if (bytes.size() < payloadAt + length) return std::nullopt;
   checked_ = 0;
   taken_ += payloadAt + length;
+  ++frameCount_;
   return std::pair{head, Unmasked(bytes.substr(payloadAt, length), mask, 0)};
 }
 

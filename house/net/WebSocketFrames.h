@@ -57,6 +57,8 @@ class Reader {
   void Add(std::string_view bytes);
   /// Nothing while it is incomplete. Throws `Violation`.
   std::optional<Incoming> Next();
+  /// Those taken so far, each piece of a message too.
+  int64_t FrameCount() const { return frameCount_; }
 
  private:
   /// The next frame, taken from the buffer once it is whole.
@@ -68,6 +70,7 @@ class Reader {
   std::optional<Incoming> message_;  ///< A text or binary message still in pieces.
   Utf8Check text_;                   ///< Of the text message, as far as it has come.
   size_t checked_ = 0;               ///< Of the payload of the next frame.
+  int64_t frameCount_ = 0;
 };
 
 }  // namespace velmora::house::websocket

@@ -21,8 +21,8 @@ Json AnswerSecondDevice(const std::string& operation, const Json& request) {
 }  // namespace
 
 SocketSession::SocketSession(Services& services, const Sessions& sessions, Wire wire)
-    : services_(services), sessions_(sessions), wire_(std::move(wire)) {
-  RestartSilence();
+    : services_(services), sessions_(sessions), wire_(std::move(wire)), heardAt_(services.clock.Elapsed()) {
+  WatchSilence();
 }
 
 SocketSession::~SocketSession() { ReleaseLine(); }
@@ -104,8 +104,13 @@ void SocketSession::ReleaseLine() {
   Guarded("SocketSession/ReleaseLine", [&] { services_.connections.Remove(userId_); });
 }
 
-void SocketSession::RestartSilence() {
-  silence_ = services_.clock.After(kSilenceLimit, [this] { Close(); });
+void SocketSession::RestartSilence() { heardAt_ = services_.clock.Elapsed(); }
+
+void SocketSession::WatchSilence() {
+  silence_ = services_.clock.After(heardAt_ + kSilenceLimit - services_.clock.Elapsed(), [this] {
+    if (services_.clock.Elapsed() - heardAt_ >= kSilenceLimit) return Close();
+    WatchSilence();
+  });
 }
 
 }  // namespace velmora::house

@@ -40,6 +40,8 @@ class SocketSession final : public Connections::Line {
   bool ClaimLine();
   void ReleaseLine();
   void RestartSilence();
+  /// Closes the session once it has been silent for `kSilenceLimit`.
+  void WatchSilence();
 
   Services& services_;
   const Sessions& sessions_;
@@ -49,6 +51,8 @@ class SocketSession final : public Connections::Line {
   bool isClosed_ = false;
   /// What is pushed while a request is being answered, to follow the reply.
   std::optional<std::vector<std::string>> heldBack_;
+  /// A frame restarts the silence without a timer of its own, so that a flood of them costs nothing but the time.
+  Duration heardAt_;
   Subscription silence_;
 };
 

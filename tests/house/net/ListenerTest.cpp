@@ -3,8 +3,11 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <sys/resource.h>
+
 #include "../HouseTest.h"
 #include "ClientFrame.h"
+#include "house/net/HangUp.h"
 #include "house/net/Listener.h"
 #include "house/server/Bounds.h"
 #include "platform/link/Client.h"
@@ -77,6 +80,37 @@ class ListenerTest : public testing::Test {
   static void StopReading(QTcpSocket& raw) {
     raw.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1 << 14);
     raw.setReadBufferSize(1);
+  }
+
+  /// A socket of its own that has said hello as the account, which the house can then push to.
+  std::unique_ptr<QTcpSocket> Greeted(const link::Session& session) {
+    auto raw = Upgraded();
+    const std::string hello = ClientFrame(0x81, Fill(R"({"id":1,"op":"hello","token":"$"})", session.Token()));
+    raw->write(hello.data(), std::ssize(hello));
+    EXPECT_TRUE(Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; }));
+    EXPECT_THAT(raw->readAll().toStdString(), HasSubstr(R"({"id":1,"result":{}})"));
+    return raw;
+  }
+
+  /// Lets the house take what the client has written, until it takes no more.
+  bool UntilItTakesNoMore(QTcpSocket& raw) {
+    for (int still = 0; still < 200 && raw.state() == QTcpSocket::ConnectedState;) {
+      const qint64 unsent = raw.bytesToWrite();
+      Pass(0s);
+      still = raw.bytesToWrite() == unsent ? still + 1 : 0;
+    }
+    return raw.state() == QTcpSocket::ConnectedState;
+  }
+
+  /// Reads until this much has come or the connection has ended, and returns how much came.
+  size_t Receive(QTcpSocket& raw, size_t expected) {
+    raw.setReadBufferSize(0);
+    size_t received = 0;
+    Until([&] {
+      received += raw.readAll().size();
+      return received >= expected || raw.state() != QTcpSocket::ConnectedState;
+    });
+    return received + raw.readAll().size();
   }
 
   std::unique_ptr<QTcpSocket> Connected() {
@@ -169,6 +203,33 @@ TEST_F(ListenerTest, ACloseIsAnsweredAndABrokenFrameEndsTheSocket) {
   EXPECT_THAT(refused, EndsWith("\r\n\r\n\x88\x02\x03\xEA"));
 }
 
+TEST_F(ListenerTest, AHandshakeWithoutAKeyOfSixteenBytesOrAnUpgradeTokenIsRefused) {
+  const auto handshake = [](std::string_view key, std::string_view connection) {
+    return Fill(
+        "GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: $\r\n"
+        "Sec-WebSocket-Key: $\r\nSec-WebSocket-Version: 13\r\n\r\n",
+        connection, key);
+  };
+  const std::string key = "dGhlIHNhbXBsZSBub25jZQ==";
+  const struct {
+    std::string request;
+    std::string_view answer;
+  } cases[] = {
+      {handshake(key, "keep-alive, upgrade"), "HTTP/1.1 101 "},
+      {handshake("x", "Upgrade"), "HTTP/1.1 400 "},
+      {handshake("dGhlIHNhbXBsZSBub25j", "Upgrade"), "HTTP/1.1 400 "},
+      {handshake("dGhlIHNhbXBsZSBub25jZQ=!", "Upgrade"), "HTTP/1.1 400 "},
+      {handshake(key, "keep-alive"), "HTTP/1.1 400 "},
+      {handshake(key, "Upgrades"), "HTTP/1.1 400 "},
+  };
+  for (const auto& [request, answer] : cases) {
+    const auto raw = Connected();
+    raw->write(request.data(), std::ssize(request));
+    EXPECT_TRUE(Until([&] { return raw->canReadLine() || raw->state() != QTcpSocket::ConnectedState; }));
+    EXPECT_THAT(raw->readLine().toStdString(), StartsWith(answer)) << request;
+  }
+}
+
 TEST_F(ListenerTest, WhatWasWrittenGoesBeforeTheSocketEnds) {
   const auto raw = Upgraded();
   StopReading(*raw);
@@ -187,26 +248,62 @@ TEST_F(ListenerTest, WhatWasWrittenGoesBeforeTheSocketEnds) {
   EXPECT_TRUE(answered.ends_with("\x88\x02\x03\xE8"));
 }
 
-TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOff) {
+TEST_F(ListenerTest, ASocketWhoseClientDoesNotReadIsReadNoFurtherAndAnsweredInFullOnceItReads) {
   const auto raw = Upgraded();
   StopReading(*raw);
-  std::string pings;
-  while (pings.size() < 1 << 20) pings += ClientFrame(0x89, std::string(125, 'p'));
-  for (int sent = 0; sent < 64 && raw->state() == QTcpSocket::ConnectedState; ++sent) {
-    raw->write(pings.data(), std::ssize(pings));
-    Until([&] { return raw->bytesToWrite() == 0 || raw->state() != QTcpSocket::ConnectedState; });
-  }
-  EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
+  const std::string ping = ClientFrame(0x89, std::string(125, 'p'));
+  const int pings = 200'000;
+  std::string bytes;
+  for (int sent = 0; sent < pings; ++sent) bytes += ping;
+  raw->write(bytes.data(), std::ssize(bytes));
+  ASSERT_TRUE(UntilItTakesNoMore(*raw));
+  EXPECT_GT(raw->bytesToWrite(), 0);
+
+  EXPECT_EQ(Receive(*raw, pings * (2 + 125)), pings * (2 + 125));
+  EXPECT_EQ(raw->state(), QTcpSocket::ConnectedState);
+}
+
+TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOffOnceItLeavesMoreThanTheLargestFrame) {
+  const link::Client client(transport, clock, endpoint);
+  const link::Session session = Await(client.AuthenticateSocial("practice:1:Ann", true, true));
+  const auto raw = Greeted(session);
+  const std::string event(60'000, 'e');
+  const auto push = [&](int times) {
+    int pushed = 0;
+    for (Connections::Line* line; pushed < times && (line = house.connections.Find(session.UserId())); ++pushed) {
+      line->Push(event);
+      Pass(0s);
+    }
+    return pushed;
+  };
+
+  StopReading(*raw);
+  EXPECT_EQ(push(16), 16);
+  EXPECT_EQ(Receive(*raw, 16 * (4 + event.size())), 16 * (4 + event.size()));
+
+  // What the system's own buffers take on the way counts for nothing.
+  StopReading(*raw);
+  EXPECT_LT(push(100), 100);
+  raw->setReadBufferSize(0);
+  EXPECT_TRUE(Until([&] { return raw->readAll().isEmpty() && raw->state() == QTcpSocket::UnconnectedState; }));
 }
 
 TEST_F(ListenerTest, AnyFrameKeepsTheSocketOpenUntilTenSecondsOfSilence) {
-  for (const std::string& frame : {ClientFrame(0x8A, ""), ClientFrame(0x89, ""), ClientFrame(0x82, "x")}) {
+  const struct {
+    std::string first;
+    std::string next;
+  } beats[] = {{ClientFrame(0x8A, ""), ClientFrame(0x8A, "")},
+               {ClientFrame(0x89, ""), ClientFrame(0x89, "")},
+               {ClientFrame(0x82, "x"), ClientFrame(0x82, "x")},
+               {ClientFrame(0x01, R"({"id":1,)"), ClientFrame(0x00, " ")}};
+  for (const auto& [first, next] : beats) {
     const auto raw = Upgraded();
     for (int beat = 0; beat < 6; ++beat) {
+      const std::string& frame = beat == 0 ? first : next;
       raw->write(frame.data(), std::ssize(frame));
       Pass(2s);
     }
-    EXPECT_EQ(raw->state(), QTcpSocket::ConnectedState) << testing::PrintToString(frame);
+    EXPECT_EQ(raw->state(), QTcpSocket::ConnectedState) << testing::PrintToString(first);
     Pass(10s);
     EXPECT_TRUE(Until([&] { return raw->state() == QTcpSocket::UnconnectedState; }));
   }
@@ -247,6 +344,62 @@ TEST_F(ListenerTest, AnAddressWithTooManyConnectionsIsRefusedAnotherOne) {
   open.pop_back();
   Pass(0s);
   const auto admitted = Served();
+}
+
+/// While its house is made, the process may open only a few descriptors beyond those that the house keeps for itself.
+struct FewDescriptors {
+  FewDescriptors() {
+    getrlimit(RLIMIT_NOFILE, &usual);
+    rlimit few = usual;
+    few.rlim_cur = 64 + 8;
+    setrlimit(RLIMIT_NOFILE, &few);
+  }
+  rlimit usual{};
+};
+
+/// A house on a real port, with descriptors for eight connections: six to admit and two to turn away.
+class CrowdedListenerTest : protected FewDescriptors, public ListenerTest {
+ protected:
+  CrowdedListenerTest() { setrlimit(RLIMIT_NOFILE, &usual); }
+
+  /// A connection that takes nothing of what the house says, and so never learns that it has hung up.
+  std::unique_ptr<QTcpSocket> Deaf() {
+    auto raw = std::make_unique<QTcpSocket>();
+    raw->setReadBufferSize(1);
+    raw->connectToHost(QHostAddress::LocalHost, endpoint.port);
+    EXPECT_TRUE(Until([&] { return raw->state() == QTcpSocket::ConnectedState; }));
+    return raw;
+  }
+};
+
+TEST_F(CrowdedListenerTest, AFullHouseTurnsConnectionsAwayAndTakesNoneWhileItHasNoDescriptorToAnswerWith) {
+  std::vector<std::unique_ptr<QTcpSocket>> admitted;
+  while (admitted.size() < 6) admitted.push_back(Served());
+  const auto refused = Connected();
+  EXPECT_TRUE(Until([&] { return refused->state() == QTcpSocket::UnconnectedState; }));
+  const std::string answer = refused->readAll().toStdString();
+  EXPECT_THAT(answer, StartsWith("HTTP/1.1 503 "));
+  EXPECT_THAT(answer, HasSubstr("\r\nRetry-After: 10\r\n"));
+  Pass(0s);
+
+  // Those being turned away hold descriptors too, and the next one waits unanswered while they do.
+  const auto lingering = Deaf();
+  const auto alsoLingering = Deaf();
+  Pass(0s);
+  const auto waiting = Connected();
+  waiting->write("GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
+  Pass(0s);
+  Pass(0s);
+  EXPECT_EQ(waiting->bytesAvailable(), 0);
+  EXPECT_EQ(waiting->state(), QTcpSocket::ConnectedState);
+
+  Pass(kHangUpLimit);
+  EXPECT_TRUE(Until([&] { return waiting->state() == QTcpSocket::UnconnectedState; }));
+  EXPECT_THAT(waiting->readAll().toStdString(), StartsWith("HTTP/1.1 503 "));
+
+  admitted.pop_back();
+  Pass(0s);
+  const auto served = Served();
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "house/net/Backlog.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace velmora::house {
+
+void Backlog::Leave(Holder& holder) {
+  const auto found = held_.find(&holder);
+  if (found == held_.end()) return;
+  total_ -= found->second;
+  held_.erase(found);
+}
+
+void Backlog::Update(Holder& holder) {
+  int64_t& held = held_[&holder];
+  total_ += holder.Unsent() - held;
+  held = holder.Unsent();
+  if (total_ <= budget_) return;
+
+  // What each said last may have gone since, unnoticed.
+  std::vector<std::pair<int64_t, Holder*>> largestFirst;
+  total_ = 0;
+  for (auto& [each, unsent] : held_) {
+    total_ += unsent = each->Unsent();
+    largestFirst.emplace_back(unsent, each);
+  }
+  std::ranges::sort(largestFirst, std::greater{});
+  for (const auto& [unsent, each] : largestFirst) {
+    if (total_ <= budget_) break;
+    each->CutOff();
+    held_[each] = each->Unsent();
+    total_ -= unsent - held_[each];
+  }
+}
+
+}  // namespace velmora::house

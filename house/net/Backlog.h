@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+namespace velmora::house {
+
+/// What the house has written to its sockets and their clients have not yet taken, kept within one budget for all.
+class Backlog {
+ public:
+  /// A connection with bytes waiting to be sent.
+  class Holder {
+   public:
+    virtual int64_t Unsent() const = 0;
+    /// Ends the connection at once, and drops what it holds.
+    virtual void CutOff() = 0;
+
+   protected:
+    ~Holder() = default;
+  };
+
+  explicit Backlog(int64_t budget) : budget_(budget) {}
+
+  void Leave(Holder& holder);
+  /// After the holder's unsent bytes have changed, or it has begun to hold some. While the whole is over the budget,
+  /// cuts off those that hold the most.
+  void Update(Holder& holder);
+
+ private:
+  int64_t budget_;
+  int64_t total_ = 0;
+  /// As each last said.
+  std::map<Holder*, int64_t> held_;
+};
+
+}  // namespace velmora::house

@@ -1,0 +1,55 @@
+#include <gmock/gmock.h>
+
+#include "house/net/Backlog.h"
+
+namespace velmora::house {
+namespace {
+
+struct Holder final : Backlog::Holder {
+  explicit Holder(int64_t bytes) : unsent(bytes) {}
+  int64_t Unsent() const override { return unsent; }
+  void CutOff() override {
+    isCut = true;
+    unsent = 0;
+  }
+  int64_t unsent;
+  bool isCut = false;
+};
+
+std::vector<bool> AreCut(const std::vector<Holder>& holders) {
+  std::vector<bool> cut;
+  for (const Holder& holder : holders) cut.push_back(holder.isCut);
+  return cut;
+}
+
+TEST(Backlog, OnceTheWholePassesTheBudgetThoseThatHoldTheMostAreCutOff) {
+  Backlog backlog(100);
+  std::vector<Holder> holders{Holder(30), Holder(50), Holder(20)};
+  for (Holder& holder : holders) backlog.Update(holder);
+  EXPECT_EQ(AreCut(holders), (std::vector{false, false, false}));
+
+  holders[2].unsent = 45;
+  backlog.Update(holders[2]);
+  EXPECT_EQ(AreCut(holders), (std::vector{false, true, false}));
+
+  // What went unnoticed counts as it is now: the first has taken its bytes, so the third may hold more.
+  holders[0].unsent = 0;
+  holders[2].unsent = 90;
+  backlog.Update(holders[2]);
+  EXPECT_EQ(AreCut(holders), (std::vector{false, true, false}));
+
+  // One that has left counts no more. Whoever holds the most goes, a newcomer or one alone.
+  backlog.Leave(holders[2]);
+  holders[0].unsent = 60;
+  backlog.Update(holders[0]);
+  Holder newcomer(70);
+  backlog.Update(newcomer);
+  EXPECT_EQ(AreCut(holders), (std::vector{false, true, false}));
+  EXPECT_TRUE(newcomer.isCut);
+  holders[0].unsent = 101;
+  backlog.Update(holders[0]);
+  EXPECT_TRUE(holders[0].isCut);
+}
+
+}  // namespace
+}  // namespace velmora::house
