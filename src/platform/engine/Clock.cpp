@@ -5,6 +5,18 @@
 #include "platform/engine/Log.h"
 
 namespace velmora {
+namespace {
+
+/// Below this, sweeping costs more than what it would let go of.
+constexpr size_t kFewTimers = 64;
+
+template <class Timer>
+bool WillFire(const std::weak_ptr<Timer>& entry) {
+  const auto timer = entry.lock();
+  return timer && timer->active;
+}
+
+}  // namespace
 
 Subscription Clock::After(Duration delay, std::function<void()> action) {
   return Set(delay, Duration::zero(), std::move(action));
@@ -19,14 +31,23 @@ Subscription Clock::Set(Duration delay, Duration period, std::function<void()> a
   timer->action = std::move(action);
   timer->period = period;
   timers_.emplace(Elapsed() + std::max(delay, Duration::zero()), timer);
+  // A cancelled timer would otherwise stay until it fell due, so that one set and cancelled for every request of a
+  // connection held memory for as long as the timer was meant to run. A sweep once the timers have doubled since the
+  // last keeps what is held within twice what is live, at a constant cost a timer.
+  if (timers_.size() > sweepAt_) Sweep();
   OnTimerSet();
   return Subscription(std::move(timer));
+}
+
+void Clock::Sweep() {
+  std::erase_if(timers_, [](const auto& timer) { return !WillFire(timer.second); });
+  sweepAt_ = std::max(kFewTimers, 2 * timers_.size());
 }
 
 std::optional<Duration> Clock::NextDue() {
   while (!timers_.empty()) {
     const auto& [due, entry] = *timers_.begin();
-    if (const auto timer = entry.lock(); timer && timer->active) return due;
+    if (WillFire(entry)) return due;
     timers_.erase(timers_.begin());
   }
   return std::nullopt;

@@ -35,6 +35,10 @@ class Clock {
   Subscription After(Duration delay, std::function<void()> action);
   Subscription Every(Duration period, std::function<void()> action);
 
+  /// The timers that the clock holds: those still to fire, and cancelled ones that it has not let go of yet. However
+  /// many are set and cancelled, these stay within twice the live ones, and a few.
+  size_t Held() const { return timers_.size(); }
+
  protected:
   std::optional<Duration> NextDue();
   /// Fires the timer that `NextDue` has just named.
@@ -48,8 +52,12 @@ class Clock {
   };
 
   Subscription Set(Duration delay, Duration period, std::function<void()> action);
+  /// Lets go of the timers that will no longer fire.
+  void Sweep();
 
   std::multimap<Duration, std::weak_ptr<Timer>> timers_;
+  /// Once the clock holds more, it sweeps.
+  size_t sweepAt_ = 0;
 };
 
 }  // namespace velmora
