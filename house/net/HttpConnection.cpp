@@ -11,8 +11,9 @@ namespace {
 
 /// Longer than clients keep an unused connection, so that they are the ones to close it.
 constexpr Duration kIdleLimit = 5min;
-/// For a request's head, from its first byte or from the opening of the connection. A client sends it at once.
-constexpr Duration kHeadLimit = 10s;
+/// For a whole request, its body included, from its first byte or from the opening of the connection. A client sends
+/// it at once, and waits no longer for the answer.
+constexpr Duration kRequestLimit = 10s;
 /// The bytes of a handshake's key, before they are written in base64 (RFC 6455, section 4.1).
 constexpr qsizetype kKeyBytes = 16;
 
@@ -61,14 +62,12 @@ void HttpConnection::OnBytes() {
 
 bool HttpConnection::ServeNext() {
   auto head = ParseHttpHead(socket_->peek(kMaxHeadBytes).toStdString());
-  isHeadWhole_ = head.has_value();
   // A body is read once its head has asked for it, so that what comes after a head, such as the first frames of a
   // socket, is read no more than a head at a time.
   socket_->setReadBufferSize(std::max(kMaxHeadBytes, head ? head->size + head->bodySize : 0));
   if (!head || socket_->bytesAvailable() < head->size + head->bodySize) return false;
   HttpRequest& request = head->request;
   socket_->skip(head->size);
-  isHeadWhole_ = false;
   if (request.path == link::kSocketPath && EqualsIgnoringCase(request.Header("Upgrade"), "websocket")) {
     HandOver(request);
     return false;
@@ -110,12 +109,12 @@ void HttpConnection::Refuse(const Refusal& refusal) {
 void HttpConnection::Watch(bool hasServed) {
   if (isHandedOver_) return;
   hasServed_ = hasServed_ || hasServed;
-  // Once a request has begun, a client that trickles it in does not put off its deadline.
-  const bool isAwaitingHead = !isHeadWhole_ && (socket_->bytesAvailable() > 0 || !hasServed_);
-  if (isAwaitingHead == isAwaitingHead_ && !hasServed) return;
-  isAwaitingHead_ = isAwaitingHead;
-  deadline_ = clock_.After(isAwaitingHead ? kHeadLimit : kIdleLimit, [this, isAwaitingHead] {
-    if (!isAwaitingHead) return socket_->abort();
+  // Once a request has begun, a client that trickles it in, its head or its body, does not put off its deadline.
+  const bool isAwaitingRequest = socket_->bytesAvailable() > 0 || !hasServed_;
+  if (isAwaitingRequest == isAwaitingRequest_ && !hasServed) return;
+  isAwaitingRequest_ = isAwaitingRequest;
+  deadline_ = clock_.After(isAwaitingRequest ? kRequestLimit : kIdleLimit, [this, isAwaitingRequest] {
+    if (!isAwaitingRequest) return socket_->abort();
     Refuse(Refusal("Request timed out.", Refusal::kTimeout));
   });
 }

@@ -33,8 +33,7 @@ class HttpConnection : public QObject {
   Upgrade upgrade_;
   Clock& clock_;
   Subscription deadline_;
-  bool isHeadWhole_ = false;  ///< That of the next request, as far as it was last read.
-  bool isAwaitingHead_ = false;
+  bool isAwaitingRequest_ = false;
   bool hasServed_ = false;
   bool isHandedOver_ = false;
 };

@@ -309,18 +309,24 @@ TEST_F(ListenerTest, AnyFrameKeepsTheSocketOpenUntilTenSecondsOfSilence) {
   }
 }
 
-TEST_F(ListenerTest, AnUnfinishedHeadHasTenSecondsButAConnectionBetweenRequestsMayIdle) {
+TEST_F(ListenerTest, AnUnfinishedRequestHasTenSecondsButAConnectionBetweenRequestsMayIdle) {
   const auto silent = Connected();
   const auto trickling = Connected();
+  const auto withoutItsBody = Connected();
   const auto idle = Served();
   trickling->write("GET /launch-config HTTP/1.1\r\n");
+  withoutItsBody->write("POST /api/rpc HTTP/1.1\r\nContent-Length: 100\r\n\r\n{");
   Pass(9s);
-  EXPECT_EQ(AreOpen({silent.get(), trickling.get(), idle.get()}), (std::vector{true, true, true}));
+  EXPECT_EQ(AreOpen({silent.get(), trickling.get(), withoutItsBody.get(), idle.get()}),
+            (std::vector{true, true, true, true}));
   trickling->write("Host: 127.0.0.1:9\r\n");
+  withoutItsBody->write(R"("rpc_id":)");
   Pass(1s);
-  EXPECT_EQ(AreOpen({silent.get(), trickling.get(), idle.get()}), (std::vector{false, false, true}));
+  EXPECT_EQ(AreOpen({silent.get(), trickling.get(), withoutItsBody.get(), idle.get()}),
+            (std::vector{false, false, false, true}));
   EXPECT_THAT(silent->readAll().toStdString(), StartsWith("HTTP/1.1 408 "));
   EXPECT_THAT(trickling->readAll().toStdString(), StartsWith("HTTP/1.1 408 "));
+  EXPECT_THAT(withoutItsBody->readAll().toStdString(), StartsWith("HTTP/1.1 408 "));
 
   idle->write("GET /launch-config HTTP/1.1\r\n");
   Pass(9s);
