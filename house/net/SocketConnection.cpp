@@ -26,7 +26,7 @@ SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const
       session_(services, sessions,
                {.send = std::bind_front(&SocketConnection::Send, this),
                 .close = std::bind_front(&SocketConnection::Close, this, websocket::kNormalClosure)}),
-      reader_(kMaxMessageBytes) {
+      reader_(kMaxGreetingBytes) {
   socket->setParent(this);
   socket->setReadBufferSize(kReadSliceBytes);
   connect(socket, &QTcpSocket::readyRead, this, &SocketConnection::OnBytes);
@@ -85,7 +85,10 @@ void SocketConnection::OnBytes() {
 void SocketConnection::OnMessage(const websocket::Incoming& message) {
   using websocket::Opcode;
   switch (message.opcode) {
-    case Opcode::Text: session_.Receive(message.payload); break;
+    case Opcode::Text:
+      session_.Receive(message.payload);
+      if (session_.HasSaidHello()) reader_.SetLimit(kMaxSocketMessageBytes);
+      break;
     case Opcode::Ping: Write(websocket::Frame(Opcode::Pong, message.payload)); break;
     case Opcode::Close:
       Close(websocket::AnswerToClose(message.payload));

@@ -54,6 +54,9 @@ class Reader {
   /// The limit holds for a frame and for a message.
   explicit Reader(size_t maxMessageBytes) : maxMessageBytes_(maxMessageBytes) {}
 
+  /// For the frames and messages that come from now on.
+  void SetLimit(size_t maxMessageBytes) { maxMessageBytes_ = maxMessageBytes; }
+
   void Add(std::string_view bytes);
   /// Nothing while it is incomplete. Throws `Violation`.
   std::optional<Incoming> Next();

@@ -11,8 +11,13 @@
 /// How much a client may send and ask for.
 namespace velmora::house {
 
-/// A request's body, or a frame.
+/// A request's body, or a frame that the house sends.
 constexpr int kMaxMessageBytes = 1 << 20;
+/// A message that a client sends on its socket once it has said hello. The largest that the game sends, a club's form
+/// in Hindi, takes a few kilobytes.
+constexpr int kMaxSocketMessageBytes = 64 << 10;
+/// One before that, when all that a client may say is hello with its token.
+constexpr int kMaxGreetingBytes = 4 << 10;
 /// The length of a list in a request or in a reply.
 constexpr int kMaxListLength = 200;
 

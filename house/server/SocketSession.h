@@ -27,6 +27,8 @@ class SocketSession final : public Connections::Line {
   void Receive(std::string_view frame);
   /// Any frame from the client, a ping too, shows that it is still there.
   void Hear();
+  /// The client has said hello, and was recognised.
+  bool HasSaidHello() const { return !userId_.empty(); }
 
   void Push(const std::string& frame) override;
   const std::string& Token() const override { return token_; }

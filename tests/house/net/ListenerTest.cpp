@@ -160,7 +160,7 @@ TEST_F(ListenerTest, TheLinksClientSignsInPlaysAndIsDropped) {
   EXPECT_TRUE(Await(client.GetAccount(session)).user.online);
 
   EXPECT_EQ(Await(socket.JoinMatch("m1")).size, 1);
-  socket.SendMatchState("m1", 150, "नमस्ते" + std::string(500'000, '!'));
+  socket.SendMatchState("m1", 150, "नमस्ते" + std::string(60'000, '!'));
   ASSERT_TRUE(Until([&] { return !match.heard.empty(); }));
   EXPECT_THAT(match.heard[0], StartsWith("150 नमस्ते!"));
 
@@ -201,6 +201,32 @@ TEST_F(ListenerTest, ACloseIsAnsweredAndABrokenFrameEndsTheSocket) {
   const std::string refused = Exchange({handshake, ClientFrame(0x81, ping, false)});
   EXPECT_THAT(refused, StartsWith(opened));
   EXPECT_THAT(refused, EndsWith("\r\n\r\n\x88\x02\x03\xEA"));
+}
+
+TEST_F(ListenerTest, AMessageLargerThanTheGameSendsEndsTheSocketAndBeforeHelloOneLargerThanAHello) {
+  const link::Client client(transport, clock, endpoint);
+  const link::Session session = Await(client.AuthenticateSocial("practice:1:Ann", true, true));
+  const auto ping = [](size_t size) {
+    const std::string request = R"({"id":2,"op":"ping","pad":")";
+    return request + std::string(size - request.size() - 2, 'x') + R"("})";
+  };
+  const testing::Matcher<std::string> answered = HasSubstr(R"({"id":2,)");
+  const testing::Matcher<std::string> tooBig = EndsWith("\x88\x02\x03\xF1");
+  const struct {
+    bool hasSaidHello;
+    size_t size;
+    testing::Matcher<std::string> answer;
+  } cases[] = {{false, kMaxGreetingBytes, answered},
+               {false, kMaxGreetingBytes + 1, tooBig},
+               {true, kMaxSocketMessageBytes, answered},
+               {true, kMaxSocketMessageBytes + 1, tooBig}};
+  for (const auto& [hasSaidHello, size, answer] : cases) {
+    const auto raw = hasSaidHello ? Greeted(session) : Upgraded();
+    const std::string frame = ClientFrame(0x81, ping(size));
+    raw->write(frame.data(), std::ssize(frame));
+    EXPECT_TRUE(Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; }));
+    EXPECT_THAT(raw->readAll().toStdString(), answer) << size;
+  }
 }
 
 TEST_F(ListenerTest, AHandshakeWithoutAKeyOfSixteenBytesOrAnUpgradeTokenIsRefused) {
