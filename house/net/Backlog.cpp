@@ -15,23 +15,23 @@ void Backlog::Leave(Holder& holder) {
 
 void Backlog::Update(Holder& holder) {
   int64_t& held = held_[&holder];
-  total_ += holder.Unsent() - held;
-  held = holder.Unsent();
+  total_ += holder.Held() - held;
+  held = holder.Held();
   if (total_ <= budget_) return;
 
-  // What each said last may have gone since, unnoticed.
+  // What each said last may have changed since, unnoticed.
   std::vector<std::pair<int64_t, Holder*>> largestFirst;
   total_ = 0;
-  for (auto& [each, unsent] : held_) {
-    total_ += unsent = each->Unsent();
-    largestFirst.emplace_back(unsent, each);
+  for (auto& [each, bytes] : held_) {
+    total_ += bytes = each->Held();
+    largestFirst.emplace_back(bytes, each);
   }
   std::ranges::sort(largestFirst, std::greater{});
-  for (const auto& [unsent, each] : largestFirst) {
+  for (const auto& [bytes, each] : largestFirst) {
     if (total_ <= budget_) break;
     each->CutOff();
-    held_[each] = each->Unsent();
-    total_ -= unsent - held_[each];
+    held_[each] = each->Held();
+    total_ -= bytes - held_[each];
   }
 }
 

@@ -5,13 +5,14 @@
 
 namespace velmora::house {
 
-/// What the house has written to its sockets and their clients have not yet taken, kept within one budget for all.
+/// Bytes that the house holds for its connections, kept within one budget for all: what it has written and their
+/// clients have not yet taken, or what has come in and waits for the rest of its request or message.
 class Backlog {
  public:
-  /// A connection with bytes waiting to be sent.
+  /// A connection with bytes waiting.
   class Holder {
    public:
-    virtual int64_t Unsent() const = 0;
+    virtual int64_t Held() const = 0;
     /// Ends the connection at once, and drops what it holds.
     virtual void CutOff() = 0;
 
@@ -22,7 +23,7 @@ class Backlog {
   explicit Backlog(int64_t budget) : budget_(budget) {}
 
   void Leave(Holder& holder);
-  /// After the holder's unsent bytes have changed, or it has begun to hold some. While the whole is over the budget,
+  /// After the bytes that the holder holds have changed, or it has begun to hold some. While the whole is over the budget,
   /// cuts off those that hold the most.
   void Update(Holder& holder);
 

@@ -35,8 +35,15 @@ bool IsKey(const std::string& key) {
 
 }  // namespace
 
-HttpConnection::HttpConnection(QTcpSocket* socket, HttpApi& api, Upgrade upgrade, Clock& clock, QObject* parent)
-    : QObject(parent), socket_(socket), api_(api), upgrade_(std::move(upgrade)), clock_(clock) {
+HttpConnection::HttpConnection(QTcpSocket* socket, HttpApi& api, Upgrade upgrade, Clock& clock, Budgets& budgets,
+                               QObject* parent)
+    : QObject(parent),
+      Reader(socket->peerAddress().toString().toStdString()),
+      socket_(socket),
+      api_(api),
+      upgrade_(std::move(upgrade)),
+      clock_(clock),
+      budgets_(budgets) {
   socket->setParent(this);
   socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   socket->setReadBufferSize(kMaxHeadBytes);
@@ -46,14 +53,28 @@ HttpConnection::HttpConnection(QTcpSocket* socket, HttpApi& api, Upgrade upgrade
   Watch(false);
 }
 
+HttpConnection::~HttpConnection() {
+  budgets_.unread.Leave(*this);
+  budgets_.turns.Leave(*this);
+}
+
 void HttpConnection::OnBytes() {
+  Turns& turns = budgets_.turns;
+  if (turns.IsWaiting(*this)) return;
   try {
     bool hasServed = false;
     // A client that does not read its replies gets no further ones.
-    while (socket_->state() == QTcpSocket::ConnectedState && socket_->bytesToWrite() == 0 && ServeNext()) {
+    while (socket_->state() == QTcpSocket::ConnectedState && socket_->bytesToWrite() == 0) {
+      if (!turns.MaySpend(*this)) {
+        turns.Wait(*this);
+        break;
+      }
+      if (!ServeNext()) break;
       hasServed = true;
     }
+    if (isHandedOver_) return;
     Watch(hasServed);
+    budgets_.unread.Update(*this);
   } catch (const Refusal& refusal) {
     // There is no telling where the next request would begin.
     Refuse(refusal);
@@ -75,6 +96,7 @@ bool HttpConnection::ServeNext() {
 
   request.body = socket_->read(head->bodySize).toStdString();
   request.isLoopback = socket_->peerAddress().isLoopback();
+  budgets_.turns.Spend(*this, head->size + head->bodySize + Turns::kRequestWork);
   Write(api_.Handle(request));
   if (EqualsIgnoringCase(request.Header("Connection"), "close")) socket_->disconnectFromHost();
   return true;
@@ -92,6 +114,8 @@ void HttpConnection::HandOver(const HttpRequest& request) {
                                 websocket::AcceptKey(key) + "\r\n\r\n"));
   deadline_.Reset();
   isHandedOver_ = true;
+  budgets_.unread.Leave(*this);
+  budgets_.turns.Leave(*this);
   socket_->disconnect(this);
   upgrade_(socket_);
   deleteLater();
@@ -107,7 +131,6 @@ void HttpConnection::Refuse(const Refusal& refusal) {
 }
 
 void HttpConnection::Watch(bool hasServed) {
-  if (isHandedOver_) return;
   hasServed_ = hasServed_ || hasServed;
   // Once a request has begun, a client that trickles it in, its head or its body, does not put off its deadline.
   const bool isAwaitingRequest = socket_->bytesAvailable() > 0 || !hasServed_;

@@ -5,19 +5,27 @@
 
 #include <functional>
 
+#include "house/net/Budgets.h"
 #include "house/server/HttpApi.h"
 
 namespace velmora::house {
 
 /// One TCP connection while it speaks HTTP. It deletes itself when the connection ends or turns into a socket.
-class HttpConnection : public QObject {
+class HttpConnection : public QObject, public Backlog::Holder, public Turns::Reader {
  public:
   /// `upgrade` takes the socket over once its opening handshake is answered.
   using Upgrade = std::function<void(QTcpSocket*)>;
 
-  HttpConnection(QTcpSocket* socket, HttpApi& api, Upgrade upgrade, Clock& clock, QObject* parent);
+  HttpConnection(QTcpSocket* socket, HttpApi& api, Upgrade upgrade, Clock& clock, Budgets& budgets, QObject* parent);
+  ~HttpConnection() override;
+
+  /// What has come of a request that is not yet whole.
+  int64_t Held() const override { return socket_->bytesAvailable(); }
+  void CutOff() override { socket_->abort(); }
+  void TakeTurn() override { OnBytes(); }
 
  private:
+  /// Serves what has come whole, as far as its address may.
   void OnBytes();
   /// False if no whole request is waiting.
   bool ServeNext();
@@ -32,6 +40,7 @@ class HttpConnection : public QObject {
   HttpApi& api_;
   Upgrade upgrade_;
   Clock& clock_;
+  Budgets& budgets_;
   Subscription deadline_;
   bool isAwaitingRequest_ = false;
   bool hasServed_ = false;

@@ -64,9 +64,9 @@ void Listener::Accept() {
     });
     if (!Admit(*socket)) continue;
     const auto upgrade = [this](QTcpSocket* upgraded) {
-      new SocketConnection(upgraded, services_, sessions_, backlog_, &connections_);
+      new SocketConnection(upgraded, services_, sessions_, budgets_, &connections_);
     };
-    new HttpConnection(socket, api_, upgrade, services_.clock, &connections_);
+    new HttpConnection(socket, api_, upgrade, services_.clock, budgets_, &connections_);
   }
   // Without a descriptor to spare for answering, the next connection waits until one of these ends.
   server_.pauseAccepting();

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "house/net/Backlog.h"
+#include "house/net/Budgets.h"
 #include "house/server/HttpApi.h"
 
 namespace velmora::house {
@@ -17,8 +17,6 @@ class Listener {
   static constexpr int kMaxConnectionsPerAddress = 64;
   /// Open at once in all, unless the descriptors that the house may open allow fewer.
   static constexpr int kMaxConnections = 1024;
-  /// What all the sockets together may leave unsent, before those that hold the most are cut off.
-  static constexpr int64_t kMaxUnsentBytes = 64 << 20;
 
   /// Throws if it cannot listen there. The descriptors that the house may open are counted now.
   Listener(const std::string& address, uint16_t port, HttpApi& api, Services& services, const Sessions& sessions);
@@ -46,7 +44,7 @@ class Listener {
   int maxAdmitted_;
   std::map<QString, int> openFrom_;
   Subscription retry_;
-  Backlog backlog_{kMaxUnsentBytes};
+  Budgets budgets_;
   QObject connections_;
 };
 

@@ -17,12 +17,13 @@ constexpr int kMaxUnsentBytes = kMaxUnsentToRead + kMaxMessageBytes + 10;
 
 }  // namespace
 
-SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const Sessions& sessions, Backlog& backlog,
+SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const Sessions& sessions, Budgets& budgets,
                                    QObject* parent)
     : QObject(parent),
+      Reader(socket->peerAddress().toString().toStdString()),
       socket_(socket),
       clock_(services.clock),
-      backlog_(backlog),
+      budgets_(budgets),
       session_(services, sessions,
                {.send = std::bind_front(&SocketConnection::Send, this),
                 .close = std::bind_front(&SocketConnection::Close, this, websocket::kNormalClosure)}),
@@ -31,7 +32,7 @@ SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const
   socket->setReadBufferSize(kReadSliceBytes);
   connect(socket, &QTcpSocket::readyRead, this, &SocketConnection::OnBytes);
   connect(socket, &QTcpSocket::bytesWritten, this, [this] {
-    backlog_.Update(*this);
+    budgets_.unsent.Update(*this);
     OnBytes();
   });
   // Queued, because a failing write reports the loss while a match is still speaking.
@@ -46,7 +47,11 @@ SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const
   OnBytes();
 }
 
-SocketConnection::~SocketConnection() { backlog_.Leave(*this); }
+SocketConnection::~SocketConnection() {
+  budgets_.unsent.Leave(*this);
+  budgets_.unread.Leave(unread_);
+  budgets_.turns.Leave(*this);
+}
 
 void SocketConnection::CutOff() {
   isClosing_ = true;
@@ -54,24 +59,23 @@ void SocketConnection::CutOff() {
 }
 
 void SocketConnection::OnBytes() {
-  isTurnDue_ = false;
+  Turns& turns = budgets_.turns;
+  if (turns.IsWaiting(*this)) return;
   bool hasRead = false;
   try {
     while (!isClosing_ && socket_->bytesToWrite() <= kMaxUnsentToRead) {
-      const int64_t frames = reader_.FrameCount();
-      const auto message = reader_.Next();
-      // Any frame, a piece of a message too, is a sign of life.
-      if (reader_.FrameCount() != frames) session_.Hear();
-      if (message) {
+      if (!turns.MaySpend(*this)) {
+        turns.Wait(*this);
+        break;
+      }
+      if (const auto message = Next()) {
         OnMessage(*message);
       } else if (socket_->bytesAvailable() == 0) {
-        return;
+        break;
       } else if (std::exchange(hasRead, true)) {
-        // The rest waits for the next turn, after the other sockets have had theirs.
-        if (!std::exchange(isTurnDue_, true)) {
-          QMetaObject::invokeMethod(this, &SocketConnection::OnBytes, Qt::QueuedConnection);
-        }
-        return;
+        // The rest waits for the next round, after the other sockets have had their turn.
+        turns.Wait(*this);
+        break;
       } else {
         reader_.Add(socket_->read(kReadSliceBytes).toStdString());
       }
@@ -80,6 +84,20 @@ void SocketConnection::OnBytes() {
     Close(violation.code);
     session_.Close();
   }
+  if (!isClosing_) budgets_.unread.Update(unread_);
+}
+
+std::optional<websocket::Incoming> SocketConnection::Next() {
+  const int64_t frames = reader_.FrameCount();
+  const int64_t bytes = reader_.ByteCount();
+  auto message = reader_.Next();
+  if (reader_.FrameCount() == frames) return message;
+  // Any frame, a piece of a message too, is a sign of life.
+  session_.Hear();
+  const bool isRequest = message && message->opcode == websocket::Opcode::Text;
+  budgets_.turns.Spend(*this, reader_.ByteCount() - bytes + (reader_.FrameCount() - frames) * Turns::kFrameWork +
+                                  (isRequest ? Turns::kRequestWork : 0));
+  return message;
 }
 
 void SocketConnection::OnMessage(const websocket::Incoming& message) {
@@ -104,14 +122,14 @@ void SocketConnection::Write(const std::string& frame) {
   if (isClosing_) return;
   socket_->write(QByteArray::fromStdString(frame));
   if (socket_->bytesToWrite() > kMaxUnsentBytes) CutOff();
-  backlog_.Update(*this);
+  budgets_.unsent.Update(*this);
 }
 
 void SocketConnection::Close(uint16_t code) {
   if (isClosing_) return;
   isClosing_ = true;
   socket_->write(QByteArray::fromStdString(websocket::CloseFrame(code)));
-  backlog_.Update(*this);
+  budgets_.unsent.Update(*this);
   HangUp(*socket_, clock_);
 }
 

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QTcpSocket>
 
-#include "house/net/Backlog.h"
+#include "house/net/Budgets.h"
 #include "house/net/WebSocketFrames.h"
 #include "house/server/SocketSession.h"
 
@@ -11,18 +11,30 @@ namespace velmora::house {
 
 /// Carries a `SocketSession` over a WebSocket whose opening handshake has been answered. It deletes itself when either
 /// side closes.
-class SocketConnection : public QObject, public Backlog::Holder {
+class SocketConnection : public QObject, public Backlog::Holder, public Turns::Reader {
  public:
-  SocketConnection(QTcpSocket* socket, Services& services, const Sessions& sessions, Backlog& backlog, QObject* parent);
+  SocketConnection(QTcpSocket* socket, Services& services, const Sessions& sessions, Budgets& budgets, QObject* parent);
   ~SocketConnection() override;
 
-  int64_t Unsent() const override { return socket_->bytesToWrite(); }
+  /// What waits to be sent.
+  int64_t Held() const override { return socket_->bytesToWrite(); }
   /// The session learns of it once the socket has gone, as it may be speaking now.
   void CutOff() override;
+  void TakeTurn() override { OnBytes(); }
 
  private:
-  /// Reads what can be answered now.
+  /// What has come and waits for the rest of its frame or message.
+  struct Unread final : Backlog::Holder {
+    explicit Unread(SocketConnection& connection) : connection(connection) {}
+    int64_t Held() const override { return connection.socket_->bytesAvailable() + connection.reader_.Held(); }
+    void CutOff() override { connection.CutOff(); }
+    SocketConnection& connection;
+  };
+
+  /// Reads what can be answered now, as far as its address may.
   void OnBytes();
+  /// Takes the next frame or message that is whole, and counts the work.
+  std::optional<websocket::Incoming> Next();
   void OnMessage(const websocket::Incoming& message);
   void Send(const std::string& frame);
   /// Nothing once the connection is closing.
@@ -32,11 +44,11 @@ class SocketConnection : public QObject, public Backlog::Holder {
 
   QTcpSocket* socket_;
   Clock& clock_;
-  Backlog& backlog_;
+  Budgets& budgets_;
   SocketSession session_;
   websocket::Reader reader_;
+  Unread unread_{*this};
   bool isClosing_ = false;
-  bool isTurnDue_ = false;  ///< Reading goes on at the next turn of the event loop.
 };
 
 }  // namespace velmora::house

@@ -162,6 +162,7 @@ std::optional<std::pair<uint8_t, std::string>> Reader::NextFrame() {
   checked_ = 0;
   taken_ += payloadAt + length;
   ++frameCount_;
+  byteCount_ += static_cast<int64_t>(payloadAt + length);
   return std::pair{head, Unmasked(bytes.substr(payloadAt, length), mask, 0)};
 }
 

@@ -62,6 +62,12 @@ class Reader {
   std::optional<Incoming> Next();
   /// Those taken so far, each piece of a message too.
   int64_t FrameCount() const { return frameCount_; }
+  /// The bytes of those frames.
+  int64_t ByteCount() const { return byteCount_; }
+  /// What it keeps of frames and of a message that have not yet come whole.
+  int64_t Held() const {
+    return static_cast<int64_t>(buffer_.size() - taken_ + (message_ ? message_->payload.size() : 0));
+  }
 
  private:
   /// The next frame, taken from the buffer once it is whole.
@@ -74,6 +80,7 @@ class Reader {
   Utf8Check text_;                   ///< Of the text message, as far as it has come.
   size_t checked_ = 0;               ///< Of the payload of the next frame.
   int64_t frameCount_ = 0;
+  int64_t byteCount_ = 0;
 };
 
 }  // namespace velmora::house::websocket

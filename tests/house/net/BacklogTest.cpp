@@ -7,7 +7,7 @@ namespace {
 
 struct Holder final : Backlog::Holder {
   explicit Holder(int64_t bytes) : unsent(bytes) {}
-  int64_t Unsent() const override { return unsent; }
+  int64_t Held() const override { return unsent; }
   void CutOff() override {
     isCut = true;
     unsent = 0;

@@ -314,6 +314,29 @@ TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOffOnceItLeavesMoreThanTheLarges
   EXPECT_TRUE(Until([&] { return raw->readAll().isEmpty() && raw->state() == QTcpSocket::UnconnectedState; }));
 }
 
+TEST_F(ListenerTest, OnceUnfinishedRequestsHoldMoreThanTheirBudgetThoseThatHoldTheMostAreCutOff) {
+  const std::string head = "POST /api/rpc HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n";
+  const int64_t most = 999'000;
+  std::vector<std::unique_ptr<QTcpSocket>> holding;
+  std::vector<QTcpSocket*> raws;
+  for (int64_t held = 0; held <= Budgets::kMaxUnreadBytes;) {
+    holding.push_back(Connected());
+    raws.push_back(holding.back().get());
+    const std::string request = head + std::string(holding.size() == 1 ? most / 2 : most, 'x');
+    holding.back()->write(request.data(), std::ssize(request));
+    held += std::ssize(request);
+  }
+  EXPECT_TRUE(Until([&] {
+    return std::ranges::all_of(raws, [](QTcpSocket* raw) {
+      return raw->bytesToWrite() == 0 || raw->state() != QTcpSocket::ConnectedState;
+    });
+  }));
+  Pass(0s);
+  const std::vector<bool> open = AreOpen(raws);
+  EXPECT_EQ(std::ranges::count(open, false), 1);
+  EXPECT_TRUE(open.front());
+}
+
 TEST_F(ListenerTest, AnyFrameKeepsTheSocketOpenUntilTenSecondsOfSilence) {
   const struct {
     std::string first;
