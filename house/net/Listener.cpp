@@ -77,10 +77,7 @@ bool Listener::Admit(QTcpSocket& socket) {
   const bool isHouseFull = admitted_ >= maxAdmitted_;
   if (isHouseFull || openFrom_[address] >= kMaxConnectionsPerAddress) {
     if (openFrom_[address] == 0) openFrom_.erase(address);
-    QObject::connect(&socket, &QTcpSocket::disconnected, &socket, &QObject::deleteLater);
-    const Refusal busy(isHouseFull ? "Too many connections." : "Too many connections from one address.",
-                       Refusal::kUnavailable);
-    TurnAway(socket, busy, services_.clock);
+    Refuse(socket, address, isHouseFull);
     return false;
   }
   ++admitted_;
@@ -90,6 +87,28 @@ bool Listener::Admit(QTcpSocket& socket) {
     if (--openFrom_[address] == 0) openFrom_.erase(address);
   });
   return true;
+}
+
+void Listener::Refuse(QTcpSocket& socket, const QString& address, bool isHouseFull) {
+  // An answer holds a descriptor until it has gone, and the places for that are few. An address that sends more than
+  // its part of them would keep the others from being answered, or from being taken at all.
+  const int places = maxOpen_ - maxAdmitted_;
+  if (turnedAway_ >= places || turnedAwayFrom_[address] >= std::min(kMaxTurnedAwayPerAddress, places)) {
+    if (turnedAwayFrom_[address] == 0) turnedAwayFrom_.erase(address);
+    socket.abort();
+    delete &socket;
+    return;
+  }
+  ++turnedAway_;
+  ++turnedAwayFrom_[address];
+  QObject::connect(&socket, &QObject::destroyed, &connections_, [this, address] {
+    --turnedAway_;
+    if (--turnedAwayFrom_[address] == 0) turnedAwayFrom_.erase(address);
+  });
+  QObject::connect(&socket, &QTcpSocket::disconnected, &socket, &QObject::deleteLater);
+  const Refusal busy(isHouseFull ? "Too many connections." : "Too many connections from one address.",
+                     Refusal::kUnavailable);
+  TurnAway(socket, busy, services_.clock);
 }
 
 void Listener::Resume() {

@@ -15,6 +15,9 @@ class Listener {
   /// Open at once from one address. A client keeps its socket and a few requests open, and so does each game that
   /// shares its machine.
   static constexpr int kMaxConnectionsPerAddress = 64;
+  /// Those that one address may have in the places for turning connections away. What it sends beyond is dropped
+  /// unanswered at once.
+  static constexpr int kMaxTurnedAwayPerAddress = 8;
   /// Open at once in all, unless the descriptors that the house may open allow fewer.
   static constexpr int kMaxConnections = 1024;
 
@@ -29,6 +32,8 @@ class Listener {
   void Accept();
   /// Admits a new connection unless the house or its address has too many, and turns it away if so.
   bool Admit(QTcpSocket& socket);
+  /// Answers with 503 where that takes a place that the address may have, and drops the connection at once otherwise.
+  void Refuse(QTcpSocket& socket, const QString& address, bool isHouseFull);
   /// After a connection has ended, or the system had no descriptor to spare.
   void Resume();
 
@@ -43,6 +48,9 @@ class Listener {
   int admitted_ = 0;
   int maxAdmitted_;
   std::map<QString, int> openFrom_;
+  /// Those being turned away.
+  int turnedAway_ = 0;
+  std::map<QString, int> turnedAwayFrom_;
   Subscription retry_;
   Budgets budgets_;
   QObject connections_;

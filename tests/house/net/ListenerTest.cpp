@@ -57,8 +57,8 @@ class ListenerTest : public testing::Test {
   }
 
   /// A connection of its own, open once the house has answered a request on it.
-  std::unique_ptr<QTcpSocket> Served() {
-    auto raw = Connected();
+  std::unique_ptr<QTcpSocket> Served(const QString& from = "127.0.0.1") {
+    auto raw = Connected(from);
     raw->write("GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
     EXPECT_TRUE(Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; }));
     EXPECT_THAT(raw->readAll().toStdString(), StartsWith("HTTP/1.1 200 "));
@@ -113,11 +113,27 @@ class ListenerTest : public testing::Test {
     return received + raw.readAll().size();
   }
 
-  std::unique_ptr<QTcpSocket> Connected() {
+  std::unique_ptr<QTcpSocket> Connected(const QString& from = "127.0.0.1") {
     auto raw = std::make_unique<QTcpSocket>();
+    raw->bind(QHostAddress(from));
     raw->connectToHost(QHostAddress::LocalHost, endpoint.port);
     EXPECT_TRUE(Until([&] { return raw->state() == QTcpSocket::ConnectedState; }));
     return raw;
+  }
+
+  /// A connection that takes nothing of what the house says, and so never learns that it has hung up.
+  std::unique_ptr<QTcpSocket> Deaf(const QString& from = "127.0.0.1") {
+    auto raw = std::make_unique<QTcpSocket>();
+    raw->setReadBufferSize(1);
+    raw->bind(QHostAddress(from));
+    raw->connectToHost(QHostAddress::LocalHost, endpoint.port);
+    EXPECT_TRUE(Until([&] { return raw->state() == QTcpSocket::ConnectedState; }));
+    return raw;
+  }
+
+  /// Whether the house ended the connection without a word.
+  bool IsDropped(QTcpSocket& raw) {
+    return Until([&] { return raw.state() == QTcpSocket::UnconnectedState; }) && raw.readAll().isEmpty();
   }
 
   /// Lets the house see to what has been sent, then lets the time pass and the clients see to what it did.
@@ -401,12 +417,23 @@ TEST_F(ListenerTest, AnAddressWithTooManyConnectionsIsRefusedAnotherOne) {
   const auto admitted = Served();
 }
 
+TEST_F(ListenerTest, AnAddressThatIsTurnedAwayHasAFewPlacesForItAndWhatItSendsBeyondIsDroppedAtOnce) {
+  std::vector<std::unique_ptr<QTcpSocket>> open;
+  while (std::ssize(open) < Listener::kMaxConnectionsPerAddress) open.push_back(Served());
+  std::vector<std::unique_ptr<QTcpSocket>> lingering;
+  while (std::ssize(lingering) < Listener::kMaxTurnedAwayPerAddress) lingering.push_back(Deaf());
+  Pass(0s);
+  const auto surplus = Connected();
+  EXPECT_TRUE(IsDropped(*surplus));
+  const auto player = Served("127.0.0.2");
+}
+
 /// While its house is made, the process may open only a few descriptors beyond those that the house keeps for itself.
 struct FewDescriptors {
-  FewDescriptors() {
+  explicit FewDescriptors(int connections) {
     getrlimit(RLIMIT_NOFILE, &usual);
     rlimit few = usual;
-    few.rlim_cur = 64 + 8;
+    few.rlim_cur = 64 + connections;
     setrlimit(RLIMIT_NOFILE, &few);
   }
   rlimit usual{};
@@ -415,16 +442,13 @@ struct FewDescriptors {
 /// A house on a real port, with descriptors for eight connections: six to admit and two to turn away.
 class CrowdedListenerTest : protected FewDescriptors, public ListenerTest {
  protected:
-  CrowdedListenerTest() { setrlimit(RLIMIT_NOFILE, &usual); }
+  CrowdedListenerTest() : FewDescriptors(8) { setrlimit(RLIMIT_NOFILE, &usual); }
+};
 
-  /// A connection that takes nothing of what the house says, and so never learns that it has hung up.
-  std::unique_ptr<QTcpSocket> Deaf() {
-    auto raw = std::make_unique<QTcpSocket>();
-    raw->setReadBufferSize(1);
-    raw->connectToHost(QHostAddress::LocalHost, endpoint.port);
-    EXPECT_TRUE(Until([&] { return raw->state() == QTcpSocket::ConnectedState; }));
-    return raw;
-  }
+/// Likewise with forty: thirty to admit and ten to turn away.
+class FullListenerTest : protected FewDescriptors, public ListenerTest {
+ protected:
+  FullListenerTest() : FewDescriptors(40) { setrlimit(RLIMIT_NOFILE, &usual); }
 };
 
 TEST_F(CrowdedListenerTest, AFullHouseTurnsConnectionsAwayAndTakesNoneWhileItHasNoDescriptorToAnswerWith) {
@@ -455,6 +479,21 @@ TEST_F(CrowdedListenerTest, AFullHouseTurnsConnectionsAwayAndTakesNoneWhileItHas
   admitted.pop_back();
   Pass(0s);
   const auto served = Served();
+}
+
+TEST_F(FullListenerTest, AFullHouseAnswersEveryAddressAtOnceWhileOneSendsMoreThanItsPlaces) {
+  std::vector<std::unique_ptr<QTcpSocket>> admitted;
+  while (admitted.size() < 30) admitted.push_back(Served());
+  std::vector<std::unique_ptr<QTcpSocket>> lingering;
+  while (std::ssize(lingering) < Listener::kMaxTurnedAwayPerAddress) lingering.push_back(Deaf("127.0.0.2"));
+  Pass(0s);
+  const auto surplus = Connected("127.0.0.2");
+  EXPECT_TRUE(IsDropped(*surplus));
+  for (const char* player : {"127.0.0.3", "127.0.0.4"}) {
+    const auto refused = Connected(player);
+    EXPECT_TRUE(Until([&] { return refused->state() == QTcpSocket::UnconnectedState; }));
+    EXPECT_THAT(refused->readAll().toStdString(), StartsWith("HTTP/1.1 503 ")) << player;
+  }
 }
 
 }  // namespace
