@@ -3,6 +3,7 @@
 #include <QNetworkProxy>
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "house/net/HangUp.h"
@@ -19,6 +20,8 @@ constexpr rlim_t kOwnDescriptors = 64;
 constexpr int kMaxTurningAway = 32;
 /// Before the house tries to accept again when the system had no descriptor to spare.
 constexpr Duration kRetryLimit = 1s;
+/// From the first of the connections that end together to the heap's return of what they held.
+constexpr Duration kTidyDelay = 1s;
 
 /// Those left for connections by the limit on the descriptors that the house may open.
 int DescriptorsForConnections() {
@@ -61,6 +64,9 @@ void Listener::Accept() {
     ++open_;
     QObject::connect(socket, &QObject::destroyed, &connections_, [this] {
       if (open_-- == maxOpen_) QMetaObject::invokeMethod(&connections_, [this] { Resume(); }, Qt::QueuedConnection);
+      // The heap keeps what it has been given back, and after a crowd has gone the house would go on holding what
+      // the crowd made it take.
+      if (!tidy_.IsActive()) tidy_ = services_.clock.After(kTidyDelay, [] { malloc_trim(0); });
     });
     if (!Admit(*socket)) continue;
     const auto upgrade = [this](QTcpSocket* upgraded) {

@@ -52,6 +52,7 @@ class Listener {
   int turnedAway_ = 0;
   std::map<QString, int> turnedAwayFrom_;
   Subscription retry_;
+  Subscription tidy_;
   Budgets budgets_;
   QObject connections_;
 };
