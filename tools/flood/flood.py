@@ -493,10 +493,10 @@ def measure(args):
           f"ended by the house: {flood.ended}")
     if any(group.asks for group in plan.groups):
         print(f"  requests answered: {flood.answered} ({flood.answered / seconds:.0f} a second)")
-    if not all(group.reopens for group in plan.groups):
-        worst = f"the last {max(flood.lives):.1f} s" if flood.lives else "none"
-        print(f"  opened once and ended by the house: {len(flood.lives)}, {worst} after its first byte; "
-              f"{unended} not ended during the flood")
+    if once := sum(group.sockets for group in plan.groups if not group.reopens):
+        worst = f", at worst {max(flood.lives):.1f} s after its first byte" if flood.lives else ""
+        print(f"  opened once: {once}, ended by the house: {len(flood.lives)}{worst}; {unended} not ended during the "
+              "flood")
     print(f"  house memory: {calm / mib:.0f} MiB before, peak {house.peak / mib:.0f} MiB, {rest / mib:.0f} MiB "
           f"{AFTER_FLOOD:g} s after the flood")
     print(f"  house CPU during the flood: {100 * cpu:.0f}% of a core")
