@@ -23,8 +23,8 @@ class Backlog {
   explicit Backlog(int64_t budget) : budget_(budget) {}
 
   void Leave(Holder& holder);
-  /// After the bytes that the holder holds have changed, or it has begun to hold some. While the whole is over the budget,
-  /// cuts off those that hold the most.
+  /// After the bytes that the holder holds have changed, or it has begun to hold some. While the whole is over the
+  /// budget, cuts off those that hold the most.
   void Update(Holder& holder);
 
  private:

@@ -9,9 +9,7 @@ bool Turns::MaySpend(const Reader& reader) const {
   return spent == spent_.end() || spent->second < Share();
 }
 
-int64_t Turns::Share() const {
-  return std::max(kLeastShare, kRound / std::max(addressesBefore_, std::ssize(spent_)));
-}
+int64_t Turns::Share() const { return std::max(kLeastShare, kRound / std::max(addressesBefore_, std::ssize(spent_))); }
 
 void Turns::Spend(const Reader& reader, int64_t work) {
   spent_[reader.address_] += work;

@@ -343,9 +343,8 @@ TEST_F(ListenerTest, OnceUnfinishedRequestsHoldMoreThanTheirBudgetThoseThatHoldT
     held += std::ssize(request);
   }
   EXPECT_TRUE(Until([&] {
-    return std::ranges::all_of(raws, [](QTcpSocket* raw) {
-      return raw->bytesToWrite() == 0 || raw->state() != QTcpSocket::ConnectedState;
-    });
+    return std::ranges::all_of(
+        raws, [](QTcpSocket* raw) { return raw->bytesToWrite() == 0 || raw->state() != QTcpSocket::ConnectedState; });
   }));
   Pass(0s);
   const std::vector<bool> open = AreOpen(raws);

@@ -11,7 +11,8 @@ using testing::ElementsAre;
 
 /// A connection that always has more to read, in pieces of the same work.
 struct Reader final : Turns::Reader {
-  Reader(Turns& turns, std::string address, int64_t work) : Turns::Reader(std::move(address)), turns(turns), work(work) {}
+  Reader(Turns& turns, std::string address, int64_t work)
+      : Turns::Reader(std::move(address)), turns(turns), work(work) {}
   ~Reader() { turns.Leave(*this); }
 
   void TakeTurn() override {
