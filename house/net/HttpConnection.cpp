@@ -127,6 +127,8 @@ void HttpConnection::Write(const HttpResponse& response) {
 
 void HttpConnection::Refuse(const Refusal& refusal) {
   deadline_.Reset();
+  // What still comes is dropped unread, and there is no more to serve.
+  budgets_.turns.Leave(*this);
   TurnAway(*socket_, refusal, clock_);
 }
 
