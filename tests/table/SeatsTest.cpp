@@ -300,7 +300,7 @@ class SideShowOverTheGiftShop : public SeatsTest, public testing::WithParamInter
   static QRectF SceneRect(const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); }
 };
 
-TEST_P(SideShowOverTheGiftShop, ComesWholeAndOpaqueOverIt) {
+TEST_P(SideShowOverTheGiftShop, ComesWholeAndOpaqueOverItWhileItCloses) {
   options.windowSize = GetParam();
   Enter({.players = {ravi.Seen(), me.Seen(), tara},
          .more = R"("tp_game_data":{},"pp_game_data":{},"poker_game_data":{},)"
@@ -309,7 +309,8 @@ TEST_P(SideShowOverTheGiftShop, ComesWholeAndOpaqueOverIt) {
   player.Tap("SetItemButton#1");
   AskMe();
 
-  // From the first frame of its arrival to the end of its motion.
+  // From the first frame of its arrival to the end of its motion, while the shop goes.
+  bool isShopOpen = true;
   for (Duration shown = 40ms; shown < 400ms; shown += 20ms, Pass(20ms)) {
     const Screen screen(player.Window());
     const std::vector<QQuickItem*> controls = screen.Controls();
@@ -317,23 +318,26 @@ TEST_P(SideShowOverTheGiftShop, ComesWholeAndOpaqueOverIt) {
       return std::ranges::find_if(controls, [&](const QQuickItem* item) { return Screen::NameOf(*item) == name; });
     };
     const auto accept = named("sideShowAcceptBtn");
-    ASSERT_NE(named("sendGiftButton"), controls.end());
     ASSERT_NE(accept, controls.end());
     const QQuickItem* question = Enclosing(*accept, "SideshowView");
-    const QQuickItem* shop = Enclosing(*named("sendGiftButton"), "GiftsParentView");
     const QQuickItem* plate = Enclosing(*accept, "PanelBox");
-    ASSERT_TRUE(question && shop && plate);
-
+    ASSERT_TRUE(question && plate);
     EXPECT_TRUE(QRectF(QPointF(), player.Window().size()).contains(SceneRect(*question))) << shown / 1ms << " ms in";
+    EXPECT_EQ(plate->property("color").value<QColor>().alpha(), 255);
+    EXPECT_EQ(DrawnOpacity(*plate), 1) << "the gift shop shows through the question " << shown / 1ms << " ms in";
+
+    isShopOpen = named("sendGiftButton") != controls.end();
+    if (!isShopOpen) continue;
+    const QQuickItem* shop = Enclosing(*named("sendGiftButton"), "GiftsParentView");
+    ASSERT_TRUE(shop);
     // Controls come in drawing order: what of the shop lies under the question must come before it.
     for (auto control = controls.begin(); control != controls.end(); ++control) {
       if (shop->isAncestorOf(*control) && SceneRect(**control).intersects(SceneRect(*question))) {
         EXPECT_LT(control, accept) << Screen::NameOf(**control) << " is drawn over the question";
       }
     }
-    EXPECT_EQ(plate->property("color").value<QColor>().alpha(), 255);
-    EXPECT_EQ(DrawnOpacity(*plate), 1) << "the gift shop shows through the question " << shown / 1ms << " ms in";
   }
+  EXPECT_FALSE(isShopOpen) << "the question stands in the frame of the gift shop";
 }
 
 INSTANTIATE_TEST_SUITE_P(AtBothSizes, SideShowOverTheGiftShop, testing::Values(QSize(1280, 720), QSize(800, 360)),
