@@ -1,5 +1,8 @@
+#include <QQuickItem>
+
 #include "core/navigation/LoadingManager.h"
 #include "table/SeatsFixture.h"
+#include "tools/driver/Screen.h"
 
 namespace velmora {
 namespace {
@@ -278,6 +281,69 @@ TEST_F(SeatsTest, TheSideShowQuestionIsAnsweredOrRunsOut) {
   Receive(711, R"({"is_accepted":false})");
   EXPECT_FALSE(Seat(ravi).sideShowPulse.IsVisible());
 }
+
+class SideShowOverTheGiftShop : public SeatsTest, public testing::WithParamInterface<QSize> {
+ protected:
+  /// The nearest item around `item`, itself included, that is drawn by the QML file `type`.
+  static const QQuickItem* Enclosing(const QQuickItem* item, const std::string& type) {
+    const auto isDrawnBy = [&](const QQuickItem& step) {
+      return std::string_view(step.metaObject()->className()).starts_with(type + "_");
+    };
+    while (item && !isDrawnBy(*item)) item = item->parentItem();
+    return item;
+  }
+  static double DrawnOpacity(const QQuickItem& item) {
+    double opacity = 1;
+    for (const QQuickItem* step = &item; step; step = step->parentItem()) opacity *= step->opacity();
+    return opacity;
+  }
+  static QRectF SceneRect(const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); }
+};
+
+TEST_P(SideShowOverTheGiftShop, ComesWholeAndOpaqueOverItWhileItCloses) {
+  options.windowSize = GetParam();
+  Enter({.players = {ravi.Seen(), me.Seen(), tara},
+         .more = R"("tp_game_data":{},"pp_game_data":{},"poker_game_data":{},)"
+                 R"("gifts_model":{"gifts":[{"giftType":[{"price":1},{"price":2},{"price":3},{"price":4}]}]})"});
+  player.Tap("OnGiftButtonClicked#0");
+  player.Tap("SetItemButton#1");
+  AskMe();
+
+  // From the first frame of its arrival to the end of its motion, while the shop goes.
+  bool isShopOpen = true;
+  for (Duration shown = 40ms; shown < 400ms; shown += 20ms, Pass(20ms)) {
+    const Screen screen(player.Window());
+    const std::vector<QQuickItem*> controls = screen.Controls();
+    const auto named = [&](const std::string& name) {
+      return std::ranges::find_if(controls, [&](const QQuickItem* item) { return Screen::NameOf(*item) == name; });
+    };
+    const auto accept = named("sideShowAcceptBtn");
+    ASSERT_NE(accept, controls.end());
+    const QQuickItem* question = Enclosing(*accept, "SideshowView");
+    const QQuickItem* plate = Enclosing(*accept, "PanelBox");
+    ASSERT_TRUE(question && plate);
+    EXPECT_TRUE(QRectF(QPointF(), player.Window().size()).contains(SceneRect(*question))) << shown / 1ms << " ms in";
+    EXPECT_EQ(plate->property("color").value<QColor>().alpha(), 255);
+    EXPECT_EQ(DrawnOpacity(*plate), 1) << "the gift shop shows through the question " << shown / 1ms << " ms in";
+
+    isShopOpen = named("sendGiftButton") != controls.end();
+    if (!isShopOpen) continue;
+    const QQuickItem* shop = Enclosing(*named("sendGiftButton"), "GiftsParentView");
+    ASSERT_TRUE(shop);
+    // Controls come in drawing order: what of the shop lies under the question must come before it.
+    for (auto control = controls.begin(); control != controls.end(); ++control) {
+      if (shop->isAncestorOf(*control) && SceneRect(**control).intersects(SceneRect(*question))) {
+        EXPECT_LT(control, accept) << Screen::NameOf(**control) << " is drawn over the question";
+      }
+    }
+  }
+  EXPECT_FALSE(isShopOpen) << "the question stands in the frame of the gift shop";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtBothSizes, SideShowOverTheGiftShop, testing::Values(QSize(1280, 720), QSize(800, 360)),
+                         [](const auto& size) {
+                           return fmt::format("{}x{}", size.param.width(), size.param.height());
+                         });
 
 TEST_F(SeatsTest, ASideShowRevealsTheOtherHandForAWhileAndPacksTheLoser) {
   Enter({.players = {ravi.Seen(), me.Seen(), tara}});

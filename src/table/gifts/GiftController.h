@@ -26,6 +26,8 @@ class GiftController : public Component {
   /// A seat's gift button: remembers the seat and opens the shop.
   void SetGiftReceiver(int seatId);
   void EnableGiftPanel();
+  /// Closes the shop, if it is open.
+  void CloseShop() { giftView.OnCloseClick(); }
   void SendGiftData(int giftIndex, bool sendToAllCheck);
 
   void HandleGiftSentResponseData(const GiftResponseData& response);

@@ -4,6 +4,7 @@
 #include "startup/localization/Translated.h"
 #include "table/TableScene.h"
 #include "table/controls/PlayerActionView.h"
+#include "table/gifts/GiftController.h"
 #include "table/hud/ActivityLogController.h"
 #include "table/hud/TableController.h"
 #include "table/hud/VariationView.h"
@@ -157,6 +158,8 @@ void TeenPattiController::HandleSideShowRequestData(const SideShowRequestedData&
       request.sideshow_player_id);
   scene_.activityLogController.ShowSideShowRequestLog(request);
   if (Seats().IsMe(request.sideshow_player_id)) {
+    // The question wants an answer within seconds, and stands on its own rather than in the frame of an open shop.
+    scene_.giftController.CloseShop();
     Seats().sideshowView.ShowSideShowRequested(request);
   } else if (SeatView* asked = Seats().ExpectSeatView(request.sideshow_player_id)) {
     asked->PlaySideShowAnimation();

@@ -7,6 +7,13 @@
 
 namespace velmora {
 
+SideshowView::SideshowView(Component& owner, SeatController& seatController)
+    : View(owner), seatController_(seatController) {
+  // The question comes over whatever lies on the felt, the open gift shop too, and wants an answer within seconds: on
+  // the way in it only grows, so that nothing under it shows through.
+  sideshowParent.settings.startColor = sideshowParent.settings.normalColor;
+}
+
 void SideshowView::ShowSideShowRequested(const SideShowRequestedData& request) {
   sideshowParent.Show();
   sideShowInfoText.SetText(Localized("GAME", "sideShowQuestion", seatController_.GetDisplayName(request.player_id)));

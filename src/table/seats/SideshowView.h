@@ -18,7 +18,7 @@ class SideshowView : public View {
   WIDGET(Number, sideShowSlider)
 
  public:
-  SideshowView(Component& owner, SeatController& seatController) : View(owner), seatController_(seatController) {}
+  SideshowView(Component& owner, SeatController& seatController);
 
   void ShowSideShowRequested(const SideShowRequestedData& request);
   void HideSideShowRequestPanel();
