@@ -155,6 +155,37 @@ TEST_F(ControlsTest, APopupBlocksTheSceneAndTakesNoSecondTapWhileLeaving) {
   EXPECT_EQ(Text("taps"), "inside under ");
 }
 
+TEST_F(ControlsTest, APopupTakesTheKeysFromTheFieldItCoversAndGivesThemBackAsItLeaves) {
+  Load(R"(property int searches
+          InputfieldFocused { id: behind; model: input; autoFocus: true; onAccepted: searches += 1 }
+          GamePopup { id: news; model: popup; Item {} }
+          GamePopup { id: asking; visible: false; InputfieldFocused { autoFocus: true } })");
+  Type("ab");
+  popup.Show();
+  Type("c\r");
+  EXPECT_EQ(input.Text(), "ab");
+  popup.Close();
+  Type("c");
+  EXPECT_EQ(input.Text(), "abc");
+
+  // As a scene comes with news: the field comes into view, and asks for the keys, after the popup.
+  Eval("behind.visible = false");
+  popup.Show();
+  Eval("behind.visible = true");
+  Type("d");
+  // A popup with a field of its own, over the one that covers the field.
+  Eval("asking.visible = true");
+  Type("xy");
+  EXPECT_EQ(Text("asking.contentItem.text"), "xy");
+  Eval("asking.visible = false");
+  Type("z\r");
+  EXPECT_EQ(input.Text(), "abc");
+  popup.Close();
+  Type("d\r");
+  EXPECT_EQ(input.Text(), "abcd");
+  EXPECT_EQ(Eval("searches").toInt(), 1);
+}
+
 TEST_F(ControlsTest, SlidersAndSwitchesWriteToTheirModelsUnlessSwitchedOff) {
   Load("GameSlider { id: it; model: slider; vertical: true; height: 244 } GameToggle { x: 200; model: toggle }");
   slider.SetRange(0, 100);

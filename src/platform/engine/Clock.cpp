@@ -30,18 +30,25 @@ Subscription Clock::Set(Duration delay, Duration period, std::function<void()> a
   auto timer = std::make_shared<Timer>();
   timer->action = std::move(action);
   timer->period = period;
+  timer->clock = self_;
   timers_.emplace(Elapsed() + std::max(delay, Duration::zero()), timer);
-  // A cancelled timer would otherwise stay until it fell due, so that one set and cancelled for every request of a
-  // connection held memory for as long as the timer was meant to run. A sweep once the timers have doubled since the
-  // last keeps what is held within twice what is live, at a constant cost a timer.
-  if (timers_.size() > sweepAt_) Sweep();
   OnTimerSet();
   return Subscription(std::move(timer));
 }
 
-void Clock::Sweep() {
+void Clock::OnCancelled() {
+  ++cancelled_;
+  SweepIfDue();
+}
+
+void Clock::SweepIfDue() {
+  // A cancelled timer would otherwise stay until it fell due, so that one set and cancelled for every request of a
+  // connection held memory for as long as the timer was meant to run. Sweeping once the cancelled ones outnumber the
+  // live ones by a few keeps what is held within twice what is live, whenever it is looked at. A sweep costs what is
+  // held, which is at most twice the timers cancelled since the last one: a constant cost a timer.
+  if (2 * cancelled_ <= timers_.size() + kFewTimers) return;
   std::erase_if(timers_, [](const auto& timer) { return !WillFire(timer.second); });
-  sweepAt_ = std::max(kFewTimers, 2 * timers_.size());
+  cancelled_ = 0;
 }
 
 std::optional<Duration> Clock::NextDue() {
@@ -49,6 +56,7 @@ std::optional<Duration> Clock::NextDue() {
     const auto& [due, entry] = *timers_.begin();
     if (WillFire(entry)) return due;
     timers_.erase(timers_.begin());
+    --cancelled_;
   }
   return std::nullopt;
 }
@@ -62,6 +70,7 @@ void Clock::FireNext() {
     timers_.insert(std::move(node));
   } else {
     timer->active = false;
+    SweepIfDue();
   }
   Guarded("Clock", timer->action);
 }

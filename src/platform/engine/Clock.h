@@ -25,6 +25,9 @@ constexpr double ToSeconds(Duration duration) { return std::chrono::duration<dou
 /// due, equal ones in the order they were set; an error that escapes one is logged.
 class Clock {
  public:
+  Clock() = default;
+  Clock(const Clock&) = delete;
+  Clock& operator=(const Clock&) = delete;
   virtual ~Clock() = default;
 
   /// Steady time since the clock was made.
@@ -36,7 +39,7 @@ class Clock {
   Subscription Every(Duration period, std::function<void()> action);
 
   /// The timers that the clock holds: those still to fire, and cancelled ones that it has not let go of yet. However
-  /// many are set and cancelled, these stay within twice the live ones, and a few.
+  /// many are set, cancelled and fired, these stay within twice the ones still to fire, and a few.
   size_t Held() const { return timers_.size(); }
 
  protected:
@@ -47,17 +50,25 @@ class Clock {
 
  private:
   struct Timer : Subscription::Slot {
+    void OnReset() override {
+      if (const auto owner = clock.lock()) (*owner)->OnCancelled();
+    }
+
     std::function<void()> action;
     Duration period{};
+    std::weak_ptr<Clock*> clock;
   };
 
   Subscription Set(Duration delay, Duration period, std::function<void()> action);
-  /// Lets go of the timers that will no longer fire.
-  void Sweep();
+  void OnCancelled();
+  /// Lets go of the timers that will no longer fire, once they are more than the ones that will, and a few.
+  void SweepIfDue();
 
   std::multimap<Duration, std::weak_ptr<Timer>> timers_;
-  /// Once the clock holds more, it sweeps.
-  size_t sweepAt_ = 0;
+  /// The held timers that were cancelled.
+  size_t cancelled_ = 0;
+  /// What a timer reaches its clock through: a timer may outlive its clock, and the other way round.
+  std::shared_ptr<Clock*> self_ = std::make_shared<Clock*>(this);
 };
 
 }  // namespace velmora

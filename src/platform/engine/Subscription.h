@@ -10,6 +10,14 @@ namespace velmora {
 class [[nodiscard]] Subscription {
  public:
   struct Slot {
+    Slot() = default;
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
+    virtual ~Slot() = default;
+
+    /// Told once, when the handle of a slot that was still active is reset.
+    virtual void OnReset() {}
+
     bool active = true;
   };
 
@@ -26,7 +34,10 @@ class [[nodiscard]] Subscription {
   ~Subscription() { Reset(); }
 
   void Reset() {
-    if (const auto slot = std::exchange(slot_, nullptr)) slot->active = false;
+    if (const auto slot = std::exchange(slot_, nullptr); slot && slot->active) {
+      slot->active = false;
+      slot->OnReset();
+    }
   }
 
   /// False once reset, and for a one-shot timer once it has fired.

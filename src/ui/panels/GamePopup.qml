@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // A titled panel over a dimmed, blocked scene. Its one child fills the body and exists only while the popup shows.
-Item {
+FocusScope {
     id: root
 
     property var model: null
@@ -25,13 +25,58 @@ Item {
     // On screen, and not on its way out.
     readonly property bool open: visible && !model?.leaving
 
+    // What had the keys before the popup took them, or asked for them under it since: they go back there as it leaves.
+    property Item keysBehind: null
+
     signal closeClicked
+
+    function within(item, outer) {
+        for (; item; item = item.parent) {
+            if (item === outer)
+                return true
+        }
+        return false
+    }
+
+    // What the popup lies over: what is drawn under it, the items that it is drawn in, and what no longer shows.
+    function covers(item) {
+        return !item || !item.visible || (!within(item, root) && OpenPopups.upper(root, item) === root)
+    }
+
+    // Keys typed into a field that the popup covers would change it unseen, and Enter would send it. The popup's own
+    // child may take the keys before the popup opens, so what had them is followed while it is closed too.
+    function followKeys() {
+        // As it hides, the popup's keys move on before `open` has heard of it.
+        const taking = open && visible
+        const holder = root.Window.activeFocusItem
+        if (within(holder, root) || (taking && !covers(holder)))
+            return
+        const field = holder?.visible && !within(root, holder) ? holder : null
+        if (field || !taking)
+            keysBehind = field
+        if (taking)
+            root.forceActiveFocus()
+    }
+
+    function giveKeysBack() {
+        const holder = root.Window.activeFocusItem
+        if (keysBehind?.visible && (within(holder, root) || covers(holder)))
+            keysBehind.forceActiveFocus()
+    }
+
+    function follow() {
+        OpenPopups.track(root, open)
+        if (open)
+            followKeys()
+        else
+            giveKeysBack()
+    }
 
     anchors.fill: parent
     visible: !model || model.visible
 
-    onOpenChanged: OpenPopups.track(root, open)
-    Component.onCompleted: OpenPopups.track(root, open)
+    onOpenChanged: follow()
+    Component.onCompleted: follow()
     Component.onDestruction: OpenPopups.track(root, false)
     onVisibleChanged: {
         if (visible && !modelMoves)
@@ -40,6 +85,12 @@ Item {
             entering.complete()
     }
 
+    // A field under the popup that asks for the keys while it shows, as one does that comes into view with it, is
+    // given them once the popup has gone.
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() { root.followKeys() }
+    }
     NumberAnimation {
         id: entering
         target: root
