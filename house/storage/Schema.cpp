@@ -99,6 +99,23 @@ constexpr const char* kSchema[] = {
          message_id TEXT NOT NULL REFERENCES messages ON DELETE CASCADE,
          donor_id TEXT NOT NULL REFERENCES accounts,
          PRIMARY KEY (message_id, donor_id)))",
+
+    // The accounts and clubs whose place on a board may have changed since the boards last looked, so that they keep
+    // their order up to date without reading every score again.
+    "CREATE TABLE IF NOT EXISTS rescored_accounts (account INTEGER PRIMARY KEY)",
+    "CREATE TABLE IF NOT EXISTS rescored_clubs (club INTEGER PRIMARY KEY)",
+    R"(CREATE TRIGGER IF NOT EXISTS account_rescored AFTER UPDATE OF name, is_banned, chips, battle_chips_won ON accounts
+       BEGIN INSERT OR IGNORE INTO rescored_accounts VALUES (new.rowid); END)",
+    R"(CREATE TRIGGER IF NOT EXISTS stake_placed AFTER INSERT ON stakes WHEN new.chips != 0
+       BEGIN INSERT OR IGNORE INTO rescored_accounts SELECT rowid FROM accounts WHERE id = new.user_id; END)",
+    R"(CREATE TRIGGER IF NOT EXISTS stake_changed AFTER UPDATE OF chips ON stakes WHEN new.chips != old.chips
+       BEGIN INSERT OR IGNORE INTO rescored_accounts SELECT rowid FROM accounts WHERE id = new.user_id; END)",
+    R"(CREATE TRIGGER IF NOT EXISTS stake_removed AFTER DELETE ON stakes WHEN old.chips != 0
+       BEGIN INSERT OR IGNORE INTO rescored_accounts SELECT rowid FROM accounts WHERE id = old.user_id; END)",
+    R"(CREATE TRIGGER IF NOT EXISTS club_rescored AFTER UPDATE OF battle_chips_won ON clubs
+       BEGIN INSERT OR IGNORE INTO rescored_clubs VALUES (new.rowid); END)",
+    R"(CREATE TRIGGER IF NOT EXISTS club_removed AFTER DELETE ON clubs
+       BEGIN INSERT OR IGNORE INTO rescored_clubs VALUES (old.rowid); END)",
 };
 
 }  // namespace
