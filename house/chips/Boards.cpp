@@ -1,6 +1,7 @@
 #include "house/chips/Boards.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "common/lobby/LeaderBoardMetaData.h"
 #include "house/server/Bounds.h"
@@ -15,6 +16,16 @@ constexpr std::string_view kAccountScores = R"(
     name != '' AND NOT is_banned, chips + coalesce((SELECT sum(chips) FROM stakes WHERE user_id = accounts.id), 0),
     NOT is_banned AND battle_chips_won > 0, battle_chips_won)";
 constexpr std::string_view kClubScores = " battle_chips_won > 0, battle_chips_won";
+
+/// What a record shows of each player and club in a JSON array of rows, all in one statement however long the page.
+constexpr const char* kPlayers = R"(
+    SELECT accounts.rowid, accounts.id, username, accounts.name, accounts.avatar_url, hands_played, hands_won,
+           battles_played, coalesce(clubs.name, '')
+    FROM accounts LEFT JOIN admitted_members ON user_id = accounts.id LEFT JOIN clubs ON clubs.id = club_id
+    WHERE accounts.rowid IN (SELECT value FROM json_each(?)))";
+constexpr const char* kClubs = R"(
+    SELECT rowid, id, name, avatar_url, (SELECT count(*) FROM admitted_members WHERE club_id = clubs.id)
+    FROM clubs WHERE rowid IN (SELECT value FROM json_each(?)))";
 
 std::optional<int64_t> ScoreIf(Database::Row& row) {
   const bool isOn = row.Flag();
@@ -34,33 +45,35 @@ link::LeaderboardRecordList Boards::List(const link::ListLeaderboardRequest& req
   const std::vector<std::string> owners = Distinct(request.owner_ids);
   const Board& board = BoardOf(request.leaderboard_id);
   CatchUp();
-  Database& database = services_.database;
-  const std::string idOf = fmt::format("SELECT id FROM {} WHERE rowid = ?", board.owners);
-  const std::string rowOf = fmt::format("SELECT rowid FROM {} WHERE id = ?", board.owners);
 
-  link::LeaderboardRecordList list;
-  const auto record = [&](const std::string& ownerId, const Standings::Standing& standing, int64_t rank) {
-    link::LeaderboardRecord record = Describe(request.leaderboard_id, ownerId);
-    record.score = std::to_string(standing.score);
+  std::vector<std::string> quoted;
+  for (const std::string& ownerId : owners) quoted.push_back(QuoteJson(ownerId));
+  std::vector<std::pair<int64_t, int64_t>> asked;  // Each owner's rank and row.
+  for (auto& row : services_.database.Query(
+           fmt::format("SELECT rowid FROM {} WHERE id IN (SELECT value FROM json_each(?))", board.owners),
+           fmt::format("[{}]", fmt::join(quoted, ",")))) {
+    const int64_t owner = row.Number();
+    if (const auto rank = board.standings.RankOf(owner)) asked.emplace_back(*rank, owner);
+  }
+  std::ranges::sort(asked);
+  const std::vector<Standings::Standing> top = board.standings.Top(PageSize(request.limit));
+
+  std::vector<int64_t> rows;
+  for (const Standings::Standing& standing : top) rows.push_back(standing.owner);
+  for (const auto& [rank, owner] : asked) rows.push_back(owner);
+  const std::unordered_map<int64_t, link::LeaderboardRecord> described = Describe(request.leaderboard_id, rows);
+  const auto record = [&](int64_t owner, int64_t rank) {
+    link::LeaderboardRecord record = described.at(owner);
+    record.score = std::to_string(*board.standings.ScoreOf(owner));
     record.rank = std::to_string(rank);
     return record;
   };
-  for (int64_t rank = 0; const Standings::Standing& standing : board.standings.Top(PageSize(request.limit))) {
-    auto row = database.First(idOf, standing.owner);
-    list.records.push_back(record(row->Text(), standing, ++rank));
-  }
 
-  std::vector<std::tuple<int64_t, std::string, Standings::Standing>> asked;
-  for (const std::string& ownerId : owners) {
-    auto row = database.First(rowOf, ownerId);
-    if (!row) continue;
-    const int64_t owner = row->Number();
-    if (const auto rank = board.standings.RankOf(owner)) {
-      asked.emplace_back(*rank, ownerId, Standings::Standing{owner, *board.standings.ScoreOf(owner)});
-    }
+  link::LeaderboardRecordList list;
+  for (int64_t rank = 0; const Standings::Standing& standing : top) {
+    list.records.push_back(record(standing.owner, ++rank));
   }
-  std::ranges::sort(asked, {}, [](const auto& each) { return std::get<0>(each); });
-  for (const auto& [rank, ownerId, standing] : asked) list.owner_records.push_back(record(ownerId, standing, rank));
+  for (const auto& [rank, owner] : asked) list.owner_records.push_back(record(owner, rank));
   return list;
 }
 
@@ -96,25 +109,42 @@ void Boards::CatchUp(bool isFirst) {
   });
 }
 
-link::LeaderboardRecord Boards::Describe(const std::string& boardId, const std::string& ownerId) const {
+std::unordered_map<int64_t, link::LeaderboardRecord> Boards::Describe(const std::string& boardId,
+                                                                      const std::vector<int64_t>& owners) const {
+  std::unordered_map<int64_t, link::LeaderboardRecord> records;
+  const std::string rows = fmt::format("[{}]", fmt::join(owners, ","));
   if (boardId == kClubsBattleBoardId) {
-    const Club club = services_.clubs.Get(ownerId);
-    return {.owner_id = ownerId,
-            .username = club.name,
-            .metadata = ToJson(LeaderBoardBattleClubMetaData{club.name, club.avatar_url, club.edge_count})};
+    for (auto& row : services_.database.Query(kClubs, rows)) {
+      const int64_t owner = row.Number();
+      link::LeaderboardRecord& record = records[owner];
+      record.owner_id = row.Text();
+      record.username = row.Text();
+      const std::string avatarUrl = row.Text();
+      record.metadata = ToJson(LeaderBoardBattleClubMetaData{record.username, avatarUrl, row.Int()});
+    }
+    return records;
   }
 
-  const Account player = services_.accounts.Get(ownerId);
-  const std::string clubName = services_.clubs.ClubOf(ownerId).value_or(Club{}).name;
-  link::LeaderboardRecord record{.owner_id = ownerId, .username = player.username};
-  if (boardId == kChipsBoardId) {
-    record.submissions = player.handsPlayed;
-    record.metadata = ToJson(LeaderBoardMetaData{player.name, player.avatarUrl, player.handsWon, clubName});
-  } else {
-    record.submissions = player.battlesPlayed;
-    record.metadata = ToJson(LeaderBoardBattlePlayerMetaData{player.name, player.avatarUrl, clubName});
+  for (auto& row : services_.database.Query(kPlayers, rows)) {
+    const int64_t owner = row.Number();
+    link::LeaderboardRecord& record = records[owner];
+    record.owner_id = row.Text();
+    record.username = row.Text();
+    const std::string name = row.Text();
+    const std::string avatarUrl = row.Text();
+    const int32_t handsPlayed = row.Int();
+    const int32_t handsWon = row.Int();
+    const int32_t battlesPlayed = row.Int();
+    const std::string clubName = row.Text();
+    if (boardId == kChipsBoardId) {
+      record.submissions = handsPlayed;
+      record.metadata = ToJson(LeaderBoardMetaData{name, avatarUrl, handsWon, clubName});
+    } else {
+      record.submissions = battlesPlayed;
+      record.metadata = ToJson(LeaderBoardBattlePlayerMetaData{name, avatarUrl, clubName});
+    }
   }
-  return record;
+  return records;
 }
 
 }  // namespace velmora::house

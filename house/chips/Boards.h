@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "house/Services.h"
 #include "house/chips/Standings.h"
 #include "platform/link/HttpRecords.h"
@@ -23,8 +25,9 @@ class Boards {
   Board& BoardOf(const std::string& boardId);
   /// Takes in the scores changed since the last call, or all of them at first.
   void CatchUp(bool isFirst = false);
-  /// The record without its score and rank.
-  link::LeaderboardRecord Describe(const std::string& boardId, const std::string& ownerId) const;
+  /// The records of the owners in these rows, without their scores and ranks.
+  std::unordered_map<int64_t, link::LeaderboardRecord> Describe(const std::string& boardId,
+                                                                const std::vector<int64_t>& owners) const;
 
   Services& services_;
   Board chips_{"accounts"};
