@@ -100,7 +100,7 @@ TEST_F(BoardsTest, TheBattleBoardsRankWinnersOnlyAndForgetAClubThatEnds) {
   EXPECT_THAT(after, testing::Not(testing::HasSubstr("ROYAL TRAIL")));
 }
 
-TEST(BoardsRestartTest, AFolderOfAnEarlierHouseGivesTheSameBoardsAndFollowsWhatChanges) {
+TEST(BoardsRestartTest, AFolderOfAnEarlierHouseGivesTheSameBoardsAndClubsAndFollowsWhatChanges) {
   ManualClock clock;
   const QTemporaryDir folder;
   const Options options{.dataDir = folder.path().toStdString(), .listen = ""};
@@ -112,7 +112,10 @@ TEST(BoardsRestartTest, AFolderOfAnEarlierHouseGivesTheSameBoardsAndFollowsWhatC
                                   Fill(R"({"leaderboard_id":"$","limit":3})", boardId)}));
   };
   const auto boards = [&](House& house) {
-    return board(house, "chips") + board(house, "battle_players") + board(house, "battle_clubs");
+    const std::string token = house.sessions.Issue(house.houseAccounts.All().front());
+    return board(house, "chips") + board(house, "battle_players") + board(house, "battle_clubs") +
+           Told(house.api.Handle(
+               {"POST", "/api/groups.list", {{"authorization", "Bearer " + token}}, R"({"name":"%","limit":3})"}));
   };
 
   std::string before;
@@ -125,10 +128,15 @@ TEST(BoardsRestartTest, AFolderOfAnEarlierHouseGivesTheSameBoardsAndFollowsWhatC
     before = boards(first);
   }
   {
-    // An earlier house kept only its tables.
+    // An earlier house kept only its tables, and its clubs without their member counts.
     Database earlier(options.dataDir);
-    for (auto& row : earlier.Query("SELECT name FROM sqlite_master WHERE type = 'trigger'")) {
-      earlier.Run("DROP TRIGGER " + row.Text());
+    for (auto& row :
+         earlier.Query("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'index') AND sql IS NOT NULL")) {
+      const std::string type = row.Text();
+      earlier.Run(fmt::format("DROP {} {}", type, row.Text()));
+    }
+    if (earlier.Number("SELECT count(*) FROM pragma_table_info('clubs') WHERE name = 'member_count'") > 0) {
+      earlier.Run("ALTER TABLE clubs DROP COLUMN member_count");
     }
   }
   House next(clock, options);
