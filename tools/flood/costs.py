@@ -123,8 +123,10 @@ def cpu_seconds(pid):
 def requests(database):
     """Each request measured: its name, operation and body."""
     probe, = database.execute("SELECT id FROM accounts WHERE login = ?", (device_login(PROBE_DEVICE),)).fetchone()
+    count, = database.execute("SELECT count(*) FROM accounts").fetchone()
     lowest, = database.execute("SELECT id FROM accounts WHERE name != '' ORDER BY chips, rowid DESC").fetchone()
-    some = [row[0] for row in database.execute("SELECT id FROM accounts WHERE name != '' ORDER BY random() LIMIT 200")]
+    some = [row[0] for row in database.execute(
+        "SELECT id FROM accounts WHERE name != '' AND rowid % ? = 7 LIMIT 200", (max(8, count // 200),))]
     club, = database.execute("SELECT id FROM clubs ORDER BY battle_chips_won, rowid DESC").fetchone()
     friends = [row[0] for row in database.execute("SELECT friend_id FROM friends WHERE user_id = ?", (probe,))]
 
