@@ -1,5 +1,8 @@
 #include "house/chips/Boards.h"
 
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
 #include "common/lobby/LeaderBoardMetaData.h"
 #include "house/server/Bounds.h"
 #include "house/server/Configuration.h"
@@ -7,20 +10,27 @@
 namespace velmora::house {
 namespace {
 
-/// Selects each owner and score, the best first and, among equals, the oldest.
-const char* RankingOf(const std::string& boardId) {
-  if (boardId == kChipsBoardId) {
-    return R"(SELECT id, chips + coalesce((SELECT sum(chips) FROM stakes WHERE user_id = accounts.id), 0) AS score
-              FROM accounts WHERE name != '' AND NOT is_banned ORDER BY score DESC, rowid)";
-  }
-  if (boardId == kPlayersBattleBoardId) {
-    return "SELECT id, battle_chips_won AS score FROM accounts WHERE score > 0 AND NOT is_banned ORDER BY score DESC, "
-           "rowid";
-  }
-  if (boardId == kClubsBattleBoardId) {
-    return "SELECT id, battle_chips_won AS score FROM clubs WHERE score > 0 ORDER BY score DESC, rowid";
-  }
-  throw Refusal("Leaderboard not found.", Refusal::kNotFound);
+/// For each account: whether it is on the chips board and its score there, the chips in its wallet and on tables;
+/// then the same for the battle players' board.
+constexpr std::string_view kAccountScores = R"(
+    name != '' AND NOT is_banned, chips + coalesce((SELECT sum(chips) FROM stakes WHERE user_id = accounts.id), 0),
+    NOT is_banned AND battle_chips_won > 0, battle_chips_won)";
+constexpr std::string_view kClubScores = " battle_chips_won > 0, battle_chips_won";
+
+/// What a record shows of each player and club in a JSON array of rows, all in one statement however long the page.
+constexpr const char* kPlayers = R"(
+    SELECT accounts.rowid, accounts.id, username, accounts.name, accounts.avatar_url, hands_played, hands_won,
+           battles_played, coalesce(clubs.name, '')
+    FROM accounts LEFT JOIN admitted_members ON user_id = accounts.id LEFT JOIN clubs ON clubs.id = club_id
+    WHERE accounts.rowid IN (SELECT value FROM json_each(?)))";
+constexpr const char* kClubs = R"(
+    SELECT rowid, id, name, avatar_url, (SELECT count(*) FROM admitted_members WHERE club_id = clubs.id)
+    FROM clubs WHERE rowid IN (SELECT value FROM json_each(?)))";
+
+std::optional<int64_t> ScoreIf(Database::Row& row) {
+  const bool isOn = row.Flag();
+  const int64_t score = row.Number();
+  return isOn ? std::optional(score) : std::nullopt;
 }
 
 }  // namespace
@@ -28,45 +38,113 @@ const char* RankingOf(const std::string& boardId) {
 Boards::Boards(Services& services) : services_(services) {
   services.httpOperations.Add<link::ListLeaderboardRequest>(
       [this](const Account&, const auto& request) { return List(request); });
+  CatchUp(true);
 }
 
-link::LeaderboardRecordList Boards::List(const link::ListLeaderboardRequest& request) const {
+link::LeaderboardRecordList Boards::List(const link::ListLeaderboardRequest& request) {
   const std::vector<std::string> owners = Distinct(request.owner_ids);
-  link::LeaderboardRecordList list;
-  for (int rank = 0; auto& row : services_.database.Query(RankingOf(request.leaderboard_id))) {
-    const std::string ownerId = row.Text();
-    const bool isOnTop = ++rank <= PageSize(request.limit);
-    const bool isAskedFor = std::ranges::count(owners, ownerId) > 0;
-    if (!isOnTop && !isAskedFor) continue;
+  const Board& board = BoardOf(request.leaderboard_id);
+  CatchUp();
 
-    link::LeaderboardRecord record = Describe(request.leaderboard_id, ownerId);
-    record.score = std::to_string(row.Number());
-    record.rank = std::to_string(rank);
-    if (isOnTop) list.records.push_back(record);
-    if (isAskedFor) list.owner_records.push_back(record);
+  std::vector<std::string> quoted;
+  for (const std::string& ownerId : owners) quoted.push_back(QuoteJson(ownerId));
+  std::vector<std::pair<int64_t, int64_t>> asked;  // Each owner's rank and row.
+  for (auto& row : services_.database.Query(
+           fmt::format("SELECT rowid FROM {} WHERE id IN (SELECT value FROM json_each(?))", board.owners),
+           fmt::format("[{}]", fmt::join(quoted, ",")))) {
+    const int64_t owner = row.Number();
+    if (const auto rank = board.standings.RankOf(owner)) asked.emplace_back(*rank, owner);
   }
+  std::ranges::sort(asked);
+  const std::vector<Standings::Standing> top = board.standings.Top(PageSize(request.limit));
+
+  std::vector<int64_t> rows;
+  for (const Standings::Standing& standing : top) rows.push_back(standing.owner);
+  for (const auto& [rank, owner] : asked) rows.push_back(owner);
+  const std::unordered_map<int64_t, link::LeaderboardRecord> described = Describe(request.leaderboard_id, rows);
+  const auto record = [&](int64_t owner, int64_t rank) {
+    link::LeaderboardRecord record = described.at(owner);
+    record.score = std::to_string(*board.standings.ScoreOf(owner));
+    record.rank = std::to_string(rank);
+    return record;
+  };
+
+  link::LeaderboardRecordList list;
+  for (int64_t rank = 0; const Standings::Standing& standing : top) {
+    list.records.push_back(record(standing.owner, ++rank));
+  }
+  for (const auto& [rank, owner] : asked) list.owner_records.push_back(record(owner, rank));
   return list;
 }
 
-link::LeaderboardRecord Boards::Describe(const std::string& boardId, const std::string& ownerId) const {
+Boards::Board& Boards::BoardOf(const std::string& boardId) {
+  if (boardId == kChipsBoardId) return chips_;
+  if (boardId == kPlayersBattleBoardId) return battlePlayers_;
+  if (boardId == kClubsBattleBoardId) return battleClubs_;
+  throw Refusal("Leaderboard not found.", Refusal::kNotFound);
+}
+
+void Boards::CatchUp(bool isFirst) {
+  Database& database = services_.database;
+  // What is not found any more, or no longer qualifies, reads as 0 and leaves its board.
+  const std::string accounts =
+      isFirst ? fmt::format("SELECT rowid, {} FROM accounts", kAccountScores)
+              : fmt::format("SELECT account, {} FROM rescored_accounts LEFT JOIN accounts ON accounts.rowid = account",
+                            kAccountScores);
+  const std::string clubs =
+      isFirst ? fmt::format("SELECT rowid, {} FROM clubs", kClubScores)
+              : fmt::format("SELECT club, {} FROM rescored_clubs LEFT JOIN clubs ON clubs.rowid = club", kClubScores);
+  database.Atomically([&] {
+    for (auto& row : database.Query(accounts)) {
+      const int64_t account = row.Number();
+      chips_.standings.Set(account, ScoreIf(row));
+      battlePlayers_.standings.Set(account, ScoreIf(row));
+    }
+    for (auto& row : database.Query(clubs)) {
+      const int64_t club = row.Number();
+      battleClubs_.standings.Set(club, ScoreIf(row));
+    }
+    database.Run("DELETE FROM rescored_accounts");
+    database.Run("DELETE FROM rescored_clubs");
+  });
+}
+
+std::unordered_map<int64_t, link::LeaderboardRecord> Boards::Describe(const std::string& boardId,
+                                                                      const std::vector<int64_t>& owners) const {
+  std::unordered_map<int64_t, link::LeaderboardRecord> records;
+  const std::string rows = fmt::format("[{}]", fmt::join(owners, ","));
   if (boardId == kClubsBattleBoardId) {
-    const Club club = services_.clubs.Get(ownerId);
-    return {.owner_id = ownerId,
-            .username = club.name,
-            .metadata = ToJson(LeaderBoardBattleClubMetaData{club.name, club.avatar_url, club.edge_count})};
+    for (auto& row : services_.database.Query(kClubs, rows)) {
+      const int64_t owner = row.Number();
+      link::LeaderboardRecord& record = records[owner];
+      record.owner_id = row.Text();
+      record.username = row.Text();
+      const std::string avatarUrl = row.Text();
+      record.metadata = ToJson(LeaderBoardBattleClubMetaData{record.username, avatarUrl, row.Int()});
+    }
+    return records;
   }
 
-  const Account player = services_.accounts.Get(ownerId);
-  const std::string clubName = services_.clubs.ClubOf(ownerId).value_or(Club{}).name;
-  link::LeaderboardRecord record{.owner_id = ownerId, .username = player.username};
-  if (boardId == kChipsBoardId) {
-    record.submissions = player.handsPlayed;
-    record.metadata = ToJson(LeaderBoardMetaData{player.name, player.avatarUrl, player.handsWon, clubName});
-  } else {
-    record.submissions = player.battlesPlayed;
-    record.metadata = ToJson(LeaderBoardBattlePlayerMetaData{player.name, player.avatarUrl, clubName});
+  for (auto& row : services_.database.Query(kPlayers, rows)) {
+    const int64_t owner = row.Number();
+    link::LeaderboardRecord& record = records[owner];
+    record.owner_id = row.Text();
+    record.username = row.Text();
+    const std::string name = row.Text();
+    const std::string avatarUrl = row.Text();
+    const int32_t handsPlayed = row.Int();
+    const int32_t handsWon = row.Int();
+    const int32_t battlesPlayed = row.Int();
+    const std::string clubName = row.Text();
+    if (boardId == kChipsBoardId) {
+      record.submissions = handsPlayed;
+      record.metadata = ToJson(LeaderBoardMetaData{name, avatarUrl, handsWon, clubName});
+    } else {
+      record.submissions = battlesPlayed;
+      record.metadata = ToJson(LeaderBoardBattlePlayerMetaData{name, avatarUrl, clubName});
+    }
   }
-  return record;
+  return records;
 }
 
 }  // namespace velmora::house

@@ -18,6 +18,9 @@ Club ReadClub(Database::Row& row) {
 
 Place ReadPlace(Database::Row& row) { return {row.Text(), row.Text(), static_cast<ClubState>(row.Int())}; }
 
+/// In UTF-8, after every name that begins with the same text.
+constexpr const char* kLastCharacter = "\xF4\x8F\xBF\xBF";
+
 /// Names are kept in capitals.
 std::string ToUpper(const std::string& text) { return QString::fromStdString(text).toUpper().toStdString(); }
 
@@ -37,11 +40,18 @@ std::optional<Club> Clubs::Find(const std::string& clubId) const {
 std::vector<Club> Clubs::Search(const std::string& name, int limit) const {
   const bool anyEnding = name.empty() || name.ends_with('%');
   const std::string start = ToUpper(anyEnding ? name.substr(0, name.rfind('%')) : name);
-  std::vector<Club> found;
-  for (auto& row : database_.Query(kSelect + "name = ? OR (? AND instr(name, ?) = 1) ORDER BY size DESC, name LIMIT ?",
-                                   start, anyEnding, start, limit)) {
-    found.push_back(ReadClub(row));
+  // Without a start, the clubs are read in order of their index; with one, only the names that begin so are sorted.
+  const std::string order = " ORDER BY member_count DESC, name LIMIT ?";
+  std::vector<Database::Row> rows;
+  if (!anyEnding) {
+    rows = database_.Query(kSelect + "name = ?" + order, start, limit);
+  } else if (start.empty()) {
+    rows = database_.Query(kSelect + "1" + order, limit);
+  } else {
+    rows = database_.Query(kSelect + "name BETWEEN ? AND ?" + order, start, start + kLastCharacter, limit);
   }
+  std::vector<Club> found;
+  for (auto& row : rows) found.push_back(ReadClub(row));
   return found;
 }
 
@@ -88,7 +98,10 @@ std::vector<Place> Clubs::PlacesIn(const std::string& clubId) const {
 }
 
 void Clubs::SetPlace(const Place& place) {
-  database_.Run("REPLACE INTO members VALUES (?, ?, ?)", place.userId, place.clubId, place.state);
+  // An update, not a replacement, so that the club's member count hears of the move.
+  database_.Run(R"(INSERT INTO members VALUES (?, ?, ?)
+                   ON CONFLICT (user_id) DO UPDATE SET club_id = excluded.club_id, state = excluded.state)",
+                place.userId, place.clubId, place.state);
 }
 
 void Clubs::RemovePlace(const std::string& userId) { database_.Run("DELETE FROM members WHERE user_id = ?", userId); }

@@ -77,7 +77,8 @@ constexpr const char* kSchema[] = {
          min_level INTEGER NOT NULL,
          min_hands_won INTEGER NOT NULL,
          country INTEGER NOT NULL,
-         battle_chips_won INTEGER NOT NULL DEFAULT 0))",
+         battle_chips_won INTEGER NOT NULL DEFAULT 0,
+         member_count INTEGER NOT NULL DEFAULT 0))",
 
     R"(CREATE TABLE IF NOT EXISTS members (
          user_id TEXT PRIMARY KEY REFERENCES accounts, -- One club, or one request to join, at a time.
@@ -101,11 +102,56 @@ constexpr const char* kSchema[] = {
          PRIMARY KEY (message_id, donor_id)))",
 };
 
+/// Kept by the tables themselves, so that a list or a board reads only its page, in order.
+constexpr const char* kKept[] = {
+    // Admitted members, as the club list is ordered by them.
+    "CREATE INDEX IF NOT EXISTS clubs_by_size ON clubs (member_count DESC, name)",
+    R"(CREATE TRIGGER IF NOT EXISTS member_added AFTER INSERT ON members WHEN new.state < 3
+       BEGIN UPDATE clubs SET member_count = member_count + 1 WHERE id = new.club_id; END)",
+    R"(CREATE TRIGGER IF NOT EXISTS member_removed AFTER DELETE ON members WHEN old.state < 3
+       BEGIN UPDATE clubs SET member_count = member_count - 1 WHERE id = old.club_id; END)",
+    R"(CREATE TRIGGER IF NOT EXISTS member_moved AFTER UPDATE OF club_id, state ON members
+       BEGIN
+         UPDATE clubs SET member_count = member_count - (old.state < 3) WHERE id = old.club_id;
+         UPDATE clubs SET member_count = member_count + (new.state < 3) WHERE id = new.club_id;
+       END)",
+
+    // The accounts and clubs whose place on a board may have changed since the boards last looked, so that they keep
+    // their order up to date without reading every score again.
+    "CREATE TABLE IF NOT EXISTS rescored_accounts (account INTEGER PRIMARY KEY)",
+    "CREATE TABLE IF NOT EXISTS rescored_clubs (club INTEGER PRIMARY KEY)",
+    R"(CREATE TRIGGER IF NOT EXISTS account_rescored AFTER UPDATE OF name, is_banned, chips, battle_chips_won ON accounts
+       BEGIN INSERT OR IGNORE INTO rescored_accounts VALUES (new.rowid); END)",
+    R"(CREATE TRIGGER IF NOT EXISTS stake_placed AFTER INSERT ON stakes WHEN new.chips != 0
+       BEGIN INSERT OR IGNORE INTO rescored_accounts SELECT rowid FROM accounts WHERE id = new.user_id; END)",
+    R"(CREATE TRIGGER IF NOT EXISTS stake_changed AFTER UPDATE OF chips ON stakes WHEN new.chips != old.chips
+       BEGIN INSERT OR IGNORE INTO rescored_accounts SELECT rowid FROM accounts WHERE id = new.user_id; END)",
+    R"(CREATE TRIGGER IF NOT EXISTS stake_removed AFTER DELETE ON stakes WHEN old.chips != 0
+       BEGIN INSERT OR IGNORE INTO rescored_accounts SELECT rowid FROM accounts WHERE id = old.user_id; END)",
+    R"(CREATE TRIGGER IF NOT EXISTS club_rescored AFTER UPDATE OF battle_chips_won ON clubs
+       BEGIN INSERT OR IGNORE INTO rescored_clubs VALUES (new.rowid); END)",
+    R"(CREATE TRIGGER IF NOT EXISTS club_removed AFTER DELETE ON clubs
+       BEGIN INSERT OR IGNORE INTO rescored_clubs VALUES (old.rowid); END)",
+};
+
+/// What a folder made by an earlier house lacks of its tables.
+void AddMissingColumns(Database& database) {
+  const auto has = [&](const char* table, const char* column) {
+    return database.Number("SELECT count(*) FROM pragma_table_info(?) WHERE name = ?", table, column) > 0;
+  };
+  if (!has("clubs", "member_count")) {
+    database.Run("ALTER TABLE clubs ADD COLUMN member_count INTEGER NOT NULL DEFAULT 0");
+    database.Run("UPDATE clubs SET member_count = (SELECT count(*) FROM admitted_members WHERE club_id = clubs.id)");
+  }
+}
+
 }  // namespace
 
 void CreateSchema(Database& database) {
   database.Atomically([&] {
     for (const char* statement : kSchema) database.Run(statement);
+    AddMissingColumns(database);
+    for (const char* statement : kKept) database.Run(statement);
   });
 }
 

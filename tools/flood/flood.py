@@ -17,6 +17,9 @@ Usage: tools/flood/flood.py [--house PATH] [--seconds N] FLOOD
   pongs             500 sockets from 50 addresses that send empty pongs as fast as the house takes them
   big-messages      64 sockets from one address that send messages of 1 MB before hello, one after another as fast as
                     the house takes them, and read what comes back
+  boards-narrow     on a house with 100,000 named accounts, 64 keep-alive connections from one address that ask for
+                    the chips board again as soon as they are answered
+  boards-wide       the same from 240 addresses, one connection each
 
 A socket that the house ends is opened again a second later, while the flood lasts. Throughout, a player from an
 address of its own signs in over HTTP, opens the socket, waits for the reply to hello and then to a ping, again and
@@ -43,6 +46,8 @@ import tempfile
 import multiprocessing
 import time
 import urllib.parse
+
+import costs
 
 PLAYER_ADDRESS = "127.0.0.250"
 PLAYER_PATIENCE = 10.0  # seconds, for one try
@@ -101,6 +106,7 @@ class Group:
     holds: float = 0.0  # seconds after which it closes and opens again at once, if any
     spread: float = 0.0  # seconds over which the first openings of the group are spread
     reopens: bool = True  # a second after the house has ended it; otherwise it is opened once, and timed
+    # An opening that is a function is given what the plan prepares.
 
 
 @dataclasses.dataclass(frozen=True)
@@ -108,6 +114,8 @@ class Plan:
     groups: tuple
     descriptors: int = 0  # that the house may open, or 0 for the system's limit
     seconds: float = 30.0
+    accounts: int = 0  # named accounts that the house's folder holds before it starts
+    prepare: object = None  # run against the house before the flood
 
 
 MEGABYTE = 1000000
@@ -118,6 +126,18 @@ LAUNCH_CONFIG = http_head("GET", "/launch-config", {"Connection": "keep-alive"})
 PARTIAL_MESSAGE = HANDSHAKE + partial_message((1 << 20) - 2, 1 << 16)
 PARTIAL_BODY = http_head("POST", "/api/auth.device", {"Content-Length": MEGABYTE}) + b"a" * (MEGABYTE - 1000)
 BIG_MESSAGE = client_frame(TEXT, b'{"id":1,"op":"x","pad":"' + b"a" * (MEGABYTE - 26) + b'"}')
+
+
+def chips_board(house):
+    """The request for the chips board's first page, by one of the accounts that the house was filled with."""
+    body = json.dumps({"device_id": costs.PROBE_DEVICE, "create": True}).encode()
+    token = json.loads(http("127.0.0.1", house.port, "POST", "/api/auth.device", {"X-Server-Key": house.server_key},
+                            body, "127.0.0.1")[1])["token"]
+    board = json.dumps({"leaderboard_id": "chips", "limit": 50}).encode()
+    headers = {"Connection": "keep-alive", "Authorization": f"Bearer {token}", "Content-Length": len(board)}
+    return http_head("POST", "/api/leaderboard.list", headers) + board
+
+
 FLOODS = {
     "wide": Plan((Group(500, 50, stream=PINGS, deaf=True),)),
     "narrow": Plan((Group(64, 1, stream=PINGS, deaf=True),)),
@@ -130,6 +150,10 @@ FLOODS = {
     "churn": Plan((Group(2500, 1, opening=b"", deaf=True, holds=2.5, spread=2.5),)),
     "pongs": Plan((Group(500, 50, stream=client_frame(PONG, b"") * 10000, deaf=True),)),
     "big-messages": Plan((Group(64, 1, stream=BIG_MESSAGE),)),
+    "boards-narrow": Plan((Group(64, 1, opening=lambda request: request, asks=True),), accounts=100000,
+                          prepare=chips_board),
+    "boards-wide": Plan((Group(240, 240, opening=lambda request: request, asks=True),), accounts=100000,
+                        prepare=chips_board),
 }
 
 
@@ -140,8 +164,10 @@ def flood_address(index, addresses):
 class House:
     """A release house with a fresh data folder, ended by SIGTERM."""
 
-    def __init__(self, path, descriptors):
+    def __init__(self, path, descriptors, accounts):
         self.data = tempfile.TemporaryDirectory(prefix="velmora-flood-")
+        if accounts:
+            costs.fill(path, self.data.name, accounts)
 
         def limit():
             if descriptors:
@@ -309,9 +335,9 @@ class Player:
 class Opening:
     """One flooding socket from its opening until it ends."""
 
-    def __init__(self, group, index, connection):
-        self.group, self.index, self.connection = group, index, connection
-        self.unsent = [memoryview(group.opening)] if group.opening else []
+    def __init__(self, group, index, connection, opening):
+        self.group, self.index, self.connection, self.opening = group, index, connection, opening
+        self.unsent = [memoryview(opening)] if opening else []
         self.streamed = 0  # bytes of the stream sent, in the round under way
         self.replies = bytearray()  # of an asking socket, what has come of the next reply
         self.opened = time.monotonic()
@@ -323,8 +349,8 @@ class Opening:
 class Flood:
     """The flooding sockets of a plan, driven from one thread."""
 
-    def __init__(self, house, plan):
-        self.house = house
+    def __init__(self, house, plan, prepared):
+        self.house, self.prepared = house, prepared
         self.selector = selectors.DefaultSelector()
         self.timers = []  # (when, order, action, arguments)
         self.order = itertools.count()
@@ -356,7 +382,8 @@ class Flood:
         connection.connect_ex(("127.0.0.1", self.house.port))
         self.openings[group] += 1
         self.opened += 1
-        opening = Opening(group, index, connection)
+        first = group.opening(self.prepared) if callable(group.opening) else group.opening
+        opening = Opening(group, index, connection, first)
         self.live.add(opening)
         self.listen(opening)
         if group.pings:
@@ -420,7 +447,7 @@ class Flood:
             while length := reply_length(opening.replies):
                 del opening.replies[:length]
                 self.answered += 1
-                opening.unsent.append(memoryview(opening.group.opening))
+                opening.unsent.append(memoryview(opening.opening))
             self.listen(opening)
 
     def drive(self, until):
@@ -463,12 +490,13 @@ class Flood:
 def measure(args):
     plan = FLOODS[args.flood]
     seconds = args.seconds or plan.seconds
-    house = House(args.house, plan.descriptors)
+    house = House(args.house, plan.descriptors, plan.accounts)
     try:
         house.watch()
         calm = house.status("VmRSS")
         cpu_before, started = house.cpu_seconds(), time.monotonic()
-        flood = Flood(house, plan)
+        prepared = plan.prepare(house) if plan.prepare else None
+        flood = Flood(house, plan, prepared)
         player = Player(house)
         flood.drive(started + seconds)
         cpu = (house.cpu_seconds() - cpu_before) / (time.monotonic() - started)

@@ -84,6 +84,29 @@ TEST_F(MembershipTest, OnlyAFinalPercentSignIsAWildcard) {
   }
 }
 
+TEST_F(MembershipTest, ClubsAreListedBiggestFirstThenByNameAsMembersComeAndGo) {
+  const auto list = [&](const std::string& name, int limit = 50) {
+    std::string text;
+    const Json found = Json::Parse(stranger.Post("groups.list", Fill(R"({"name":"$","limit":$})", name, limit)));
+    for (const Json& group : found["groups"].Items()) {
+      text += Fill("$ $;", group["name"].AsText(), group["edge_count"].AsInteger());
+    }
+    return text;
+  };
+  EXPECT_EQ(list("%"), "ROYAL TRAIL 9;MIDNIGHT ACES 7;DESERT KINGS 5;LION CITY SHARKS 4;TIGERS 3;");
+
+  Do(leader, "add", {&applicant});
+  Found(stranger, "ACES HIGH", true);
+  EXPECT_EQ(list(""), "ROYAL TRAIL 9;MIDNIGHT ACES 7;DESERT KINGS 5;LION CITY SHARKS 4;TIGERS 4;ACES HIGH 1;");
+  EXPECT_EQ(list("%", 2), "ROYAL TRAIL 9;MIDNIGHT ACES 7;");
+  EXPECT_EQ(list("li%"), "LION CITY SHARKS 4;");
+
+  Do(leader, "kick", {&member});
+  EXPECT_EQ(member.Post("groups.join", Fill(R"({"group_id":"$"})", house.clubs.PlaceOf(stranger.id).clubId)), "{}");
+  house.clubs.Delete(house.clubs.PlaceOf(house.houseAccounts.All().front().id).clubId);
+  EXPECT_EQ(list("%"), "MIDNIGHT ACES 7;DESERT KINGS 5;LION CITY SHARKS 4;TIGERS 3;ACES HIGH 2;");
+}
+
 TEST_F(MembershipTest, EveryChangeChecksRank) {
   const struct {
     Visitor& caller;
