@@ -22,7 +22,7 @@ Usage: tools/flood/flood.py [--house PATH] [--seconds N] FLOOD
                     4 s, and hold; and an idle connection from an address of its own that asked for the launch config
                     once; each is opened once
   trickled-heads    240 connections from 4 addresses that each send a head of 16,018 bytes in 1,450 short lines for a
-                    body of 1 MB, and then the body a byte at a time
+                    body of 1 MB, and then the body a byte at a time, each byte in a packet of its own
   arrays            500 sockets from 50 addresses, each signed in with an account of its own and past hello, that send
                     64 KiB text messages that are JSON arrays of numbers as fast as the house takes them
   full-storm        1,024 connections from 16 addresses, 64 each, that send nothing and fill the house, and 2 s later
@@ -34,13 +34,13 @@ A socket that the house ends is opened again a second later, while the flood las
 The accounts that a flood needs are made before it starts. Throughout, a player from an address of its own signs in
 over HTTP, opens the socket, waits for the reply to hello and then to a ping, again and again; a try that the house
 refuses with 503 counts as answered, and is told apart. Another player, from another address, has sat down at a card
-table before the flood and pings over its socket once a second. The figures printed: the house's peak resident memory,
-its memory some time after the flood, its share of a core during the flood, the player's times, worst and median,
-with how many took a second or more and how many tries failed, and the seated player's worst ping, how many took a
-second or more and whether the house ended its socket; for keepalive the requests answered, for the floods that open
-each socket once how many of each group the house ended and how long after their first byte, and for untaken the peak
-of what the house's sockets hold unsent in the system, alone and with its resident memory. Everything stays on
-127.0.0.0/8, and the program stops by itself.
+table before the flood, plays each of its turns at once, and pings over its socket once a second. The figures printed:
+the house's peak resident memory, its memory some time after the flood, its share of a core during the flood, the
+player's times, worst and median, with how many took a second or more and how many tries failed, and the seated
+player's worst ping, how many took a second or more and whether the house ended its socket; for keepalive the requests
+answered, for the floods that open each socket once how many of each group the house ended, how, and how long after
+their first byte, and for untaken the peak of what the house's sockets hold unsent in the system, alone and with its
+resident memory. Everything stays on 127.0.0.0/8, and the program stops by itself.
 """
 
 import argparse
@@ -514,7 +514,8 @@ def sit(port, token):
     tables = ask(connection, buffer, {"id": 2, "op": "rpc", "rpc_id": "get_game_tables", "payload": search})
     lowest = json.dumps({"match_id": json.loads(tables["payload"])["dummy_matches"][0]["match_id"]})
     created = ask(connection, buffer, {"id": 3, "op": "rpc", "rpc_id": "create_game_table", "payload": lowest})
-    match = ask(connection, buffer, {"id": 4, "op": "match.join", "match_id": json.loads(created["payload"])["match_id"]})
+    table = json.loads(created["payload"])["match_id"]
+    match = ask(connection, buffer, {"id": 4, "op": "match.join", "match_id": table})
     for seat in range(9):
         sitting = {"seat_no_model": {"seat_no": seat}, "buy_in_model": {"buy_in_amount": BUY_IN, "auto_buy_in": True}}
         send_match(connection, match["match_id"], SIT_ON_SEAT, sitting)
@@ -833,11 +834,24 @@ def measure(args):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("flood", choices=FLOODS)
-    parser.add_argument("--house", default="build/release/bin/velmora-house")
+    summary, _, floods = __doc__.partition("\n\n")
+    parser = argparse.ArgumentParser(
+        description=summary,
+        epilog=floods.partition("\n\n")[2],
+        formatter_class=argparse.RawDescriptionHelpFormatter,
+    )
+    parser.add_argument("flood", choices=FLOODS, metavar="FLOOD", help="one of those below")
     parser.add_argument(
-        "--seconds", type=float, help="how long the flood lasts; 30 by default, unless the flood says otherwise"
+        "--house",
+        metavar="PATH",
+        default="build/release/bin/velmora-house",
+        help="the house to flood, by default %(default)s",
+    )
+    parser.add_argument(
+        "--seconds",
+        metavar="N",
+        type=float,
+        help="how long the flood lasts; 30 by default, unless the flood says otherwise",
     )
     args = parser.parse_args()
     if args.seconds is not None and not 1 <= args.seconds <= 300:
