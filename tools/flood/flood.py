@@ -28,7 +28,8 @@ Usage: tools/flood/flood.py [--house PATH] [--seconds N] FLOOD
   full-storm        1,024 connections from 16 addresses, 64 each, that send nothing and fill the house, and 2 s later
                     5 more addresses that each open about 1,000 connections a second and hold each 2.5 s unread
   untaken           1,000 connections from 16 addresses, each with a receive buffer of 2 KB, that ask once for 200
-                    accounts with avatars of 1 KiB (a reply of about 617 KB) and never read
+                    accounts with avatars of 1 KiB by their ids and again by their usernames (a reply of 616 KB),
+                    and never read
 
 A socket that the house ends is opened again a second later, while the flood lasts, unless the flood opens it once.
 The accounts that a flood needs are made before it starts. Throughout, a player from an address of its own signs in
@@ -39,8 +40,9 @@ the house's peak resident memory, its memory some time after the flood, its shar
 player's times, worst and median, with how many took a second or more and how many tries failed, and the seated
 player's worst ping, how many took a second or more and whether the house ended its socket; for keepalive the requests
 answered, for the floods that open each socket once how many of each group the house ended, how, and how long after
-their first byte, and for untaken the peak of what the house's sockets hold unsent in the system, alone and with its
-resident memory. Everything stays on 127.0.0.0/8, and the program stops by itself.
+their first byte, and for untaken the peak of what the house's sockets hold unsent in the system, in bytes and in the
+memory that the system charges for them, alone and with the house's resident memory. Everything stays on 127.0.0.0/8,
+and the program stops by itself.
 """
 
 import argparse
@@ -52,6 +54,7 @@ import heapq
 import itertools
 import json
 import os
+import re
 import resource
 import select
 import selectors
@@ -239,7 +242,7 @@ class House:
         self.server_key = config["ServerKey_P"]
         self.peak = 0
         self.queues = queues
-        self.peak_queues = self.peak_together = 0
+        self.peak_queued = self.peak_charged = self.peak_together = self.peak_together_charged = 0
 
     def status(self, key):
         with open(f"/proc/{self.process.pid}/status") as status:
@@ -254,24 +257,31 @@ class House:
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
     def send_queues(self):
-        """The bytes that the system holds unsent for the house's connections."""
-        port = f":{self.port:04X}"
-        total = 0
-        with open("/proc/net/tcp") as table:
-            next(table)
-            for line in table:
-                fields = line.split()
-                if fields[1].endswith(port) and fields[3] != "0A":  # 0A is the listening socket
-                    total += int(fields[4].partition(":")[0], 16)
-        return total
+        """What the system holds unsent for the house's connections: the bytes, and the memory that it charges for
+        them."""
+        sockets = subprocess.run(
+            ["ss", "--tcp", "--numeric", "--memory", "--no-header", f"( sport = :{self.port} )"],
+            capture_output=True,
+            text=True,
+            check=True,
+        ).stdout
+        queued = charged = 0
+        for line in sockets.splitlines():
+            if memory := re.search(r"skmem:\(.*\bw(\d+)", line):
+                charged += int(memory[1])
+            elif len(fields := line.split()) >= 3:
+                queued += int(fields[2])
+        return queued, charged
 
     def watch(self):
         resident = self.status("VmRSS")
         self.peak = max(self.peak, resident)
         if self.queues:
-            queues = self.send_queues()
-            self.peak_queues = max(self.peak_queues, queues)
-            self.peak_together = max(self.peak_together, resident + queues)
+            queued, charged = self.send_queues()
+            self.peak_queued = max(self.peak_queued, queued)
+            self.peak_charged = max(self.peak_charged, charged)
+            self.peak_together = max(self.peak_together, resident + queued)
+            self.peak_together_charged = max(self.peak_together_charged, resident + charged)
 
     def end(self):
         self.process.send_signal(signal.SIGTERM)
@@ -313,14 +323,16 @@ def sessions(house, name, count):
         return list(pool.map(lambda number: session(house, f"flood-{name}-{number:06d}"), range(count)))
 
 
-def user_id(token):
-    claims = token.partition(".")[0]
-    return json.loads(base64.urlsafe_b64decode(claims + "=" * (-len(claims) % 4)))["user_id"]
+def claims(token):
+    """What a session token says of its account."""
+    said = token.partition(".")[0]
+    claimed = json.loads(base64.urlsafe_b64decode(said + "=" * (-len(said) % 4)))
+    return {"id": claimed["user_id"], "username": claimed["username"]}
 
 
 def users_asked(house, count, avatar):
-    """A request for that many accounts, each of which has first been given an avatar of that many bytes, as a player
-    gives one."""
+    """A request for that many accounts by their ids and again by their usernames, the largest that the house takes,
+    each of which has first been given an avatar of that many bytes, as a player gives one."""
 
     def make(number):
         token = session(house, f"flood-avatar-{number:06d}")
@@ -331,11 +343,12 @@ def users_asked(house, count, avatar):
         )
         if status != 200:
             raise RuntimeError(f"setting an avatar got {status}: {reply[:200]}")
-        return user_id(token)
+        return claims(token)
 
     with concurrent.futures.ThreadPoolExecutor(16) as pool:
-        ids = list(pool.map(make, range(count)))
-    body = json.dumps({"ids": ids}).encode()
+        accounts = list(pool.map(make, range(count)))
+    ids, usernames = [account["id"] for account in accounts], [account["username"] for account in accounts]
+    body = json.dumps({"ids": ids, "usernames": usernames}).encode()
     asker = session(house, "flood-asker")
     return http_head("POST", "/api/users.get", {"Authorization": f"Bearer {asker}", "Content-Length": len(body)}) + body
 
@@ -825,8 +838,9 @@ def measure(args):
     print(f"  house memory: {calm / mib:.0f} MiB before, peak {house.peak / mib:.0f} MiB, {rest / mib:.0f} MiB "
           f"{AFTER_FLOOD:g} s after the flood")
     if plan.queues:
-        print(f"  unsent in the house's sockets: peak {house.peak_queues / mib:.0f} MiB; with the house's memory, "
-              f"peak {house.peak_together / mib:.0f} MiB")
+        print(f"  unsent in the house's sockets: peak {house.peak_queued / mib:.0f} MiB, taking "
+              f"{house.peak_charged / mib:.0f} MiB of the system's memory; with the house's memory, peak "
+              f"{house.peak_together / mib:.0f} MiB, or {house.peak_together_charged / mib:.0f} MiB")
     print(f"  house CPU during the flood: {100 * cpu:.0f}% of a core")
     print(f"  player during the flood: {player.summary()}")
     print(f"  seated player during the flood: {seated.summary()}")
