@@ -575,7 +575,7 @@ class SeatedPlayer:
         seated, times, asked = time.monotonic(), [], {}
         due, number, ended = seated, 100, None
         try:
-            while not self.halt.is_set() and ended is None:
+            while not self.halt.is_set():
                 if (now := time.monotonic()) >= due:
                     number += 1
                     connection.sendall(client_frame(TEXT, json.dumps({"id": number, "op": "ping"}).encode()))
