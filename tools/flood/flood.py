@@ -17,25 +17,49 @@ Usage: tools/flood/flood.py [--house PATH] [--seconds N] FLOOD
   pongs             500 sockets from 50 addresses that send empty pongs as fast as the house takes them
   big-messages      64 sockets from one address that send messages of 1 MB before hello, one after another as fast as
                     the house takes them, and read what comes back
+  unfinished        600 sockets from 10 addresses, opened over 5 s, each signed in with an account of its own and past
+                    hello, that each send one text frame of 60,000 bytes without its final bit and then a ping every
+                    4 s, and hold; and an idle connection from an address of its own that asked for the launch config
+                    once; each is opened once
+  trickled-heads    240 connections from 4 addresses that each send a head of 16,018 bytes in 1,450 short lines for a
+                    body of 1 MB, and then the body a byte at a time, each byte in a packet of its own
+  arrays            500 sockets from 50 addresses, each signed in with an account of its own and past hello, that send
+                    64 KiB text messages that are JSON arrays of numbers as fast as the house takes them
+  full-storm        1,024 connections from 16 addresses, 64 each, that send nothing and fill the house, and 2 s later
+                    5 more addresses that each open about 1,000 connections a second and hold each 2.5 s unread
+  untaken           1,000 connections from 16 addresses, each with a receive buffer of 2 KB, that ask once for 200
+                    accounts with avatars of 1 KiB by their ids and again by their usernames (a reply of 616 KB),
+                    and never read
   boards-narrow     on a house with 100,000 named accounts, 64 keep-alive connections from one address that ask for
                     the chips board again as soon as they are answered
   boards-wide       the same from 240 addresses, one connection each
 
-A socket that the house ends is opened again a second later, while the flood lasts. Throughout, a player from an
-address of its own signs in over HTTP, opens the socket, waits for the reply to hello and then to a ping, again and
-again. The figures printed: the house's peak resident memory, its memory some time after the flood, its share of a
-core during the flood, and the player's times, worst and median, with how many took over a second and how many tries
-failed; for keepalive the requests answered, and for partial-bodies how long the house took to end each connection.
-Everything stays on 127.0.0.0/8, and the program stops by itself.
+A socket that the house ends is opened again a second later, while the flood lasts, unless the flood opens it once.
+The accounts that a flood needs are made before it starts. Throughout, a player from an address of its own signs in
+over HTTP, opens the socket, waits for the reply to hello and then to a ping, again and again; a try that the house
+refuses with 503 counts as answered, and is told apart. Another player, from another address, has sat down at a card
+table before the flood, plays each of its turns at once, and pings over its socket once a second. The figures printed:
+the house's peak resident memory, its memory some time after the flood, its share of a core during the flood, the
+player's times, worst and median, with how many took a second or more and how many tries failed, and the seated
+player's worst ping, how many took a second or more and whether the house ended its socket; for keepalive the requests
+answered, for the floods that open each socket once how many of each group the house ended, how, and how long after
+their first byte, and for untaken the peak of what the house's sockets hold unsent in the system, in bytes and in the
+memory that the system charges for them, alone and with the house's resident memory. Everything stays on 127.0.0.0/8,
+and the program stops by itself.
 """
 
 import argparse
+import base64
+import collections
+import concurrent.futures
 import dataclasses
 import heapq
 import itertools
 import json
 import os
+import re
 import resource
+import select
 import selectors
 import signal
 import socket
@@ -50,6 +74,12 @@ import urllib.parse
 import costs
 
 PLAYER_ADDRESS = "127.0.0.250"
+SEATED_ADDRESS = "127.0.0.251"
+SEATED_PINGS = 1.0  # seconds between the seated player's pings
+# What the seated player says at a Poker table, and hears.
+POKER_TABLE, BUY_IN = 2, 10000
+SIT_ON_SEAT, TURN_PLAYED, SIT_ON_SEAT_ANSWER, MY_TURN = 100, 200, 520, 702
+SEAT_OCCUPIED, POKER_FOLD, POKER_CHECK = 3, 1, 2
 PLAYER_PATIENCE = 10.0  # seconds, for one try
 PLAYER_TARGET = 1.0  # seconds, that every try should take less than
 AFTER_FLOOD = 30.0  # seconds, before the memory is read again
@@ -91,6 +121,27 @@ def http_head(method, path, headers):
     return (head + "".join(f"{name}: {value}\r\n" for name, value in headers.items()) + "\r\n").encode()
 
 
+def hello(token):
+    return client_frame(TEXT, json.dumps({"id": 1, "op": "hello", "token": token, "appear_online": False}).encode())
+
+
+def long_head(size, lines, body):
+    """A head of that many bytes, most of them in that many short lines, for a body of that length."""
+    head = http_head("POST", "/api/auth.device", {"Content-Length": body})
+    filler = [f"x{line}: " for line in range(lines)]
+    room = size - len(head) - sum(len(line) + 2 for line in filler)
+    filler = [line + "a" * (room // lines + (index < room % lines)) + "\r\n" for index, line in enumerate(filler)]
+    head = head[:-2] + "".join(filler).encode() + b"\r\n"
+    assert len(head) == size
+    return head
+
+
+def number_array(size):
+    """A JSON array of numbers, that many bytes long."""
+    text = "[" + ",".join(str(number) for number in range(size // 5)) + "]"
+    return (text[: size - 1].rstrip(",") + "]").ljust(size).encode()
+
+
 @dataclasses.dataclass(frozen=True)
 class Group:
     """Flooding sockets that behave alike. Each sends its opening, then its stream over and over as fast as the house
@@ -105,8 +156,13 @@ class Group:
     pings: float = 0.0  # seconds between the pings it sends once it has opened, if any
     holds: float = 0.0  # seconds after which it closes and opens again at once, if any
     spread: float = 0.0  # seconds over which the first openings of the group are spread
+    starts: float = 0.0  # seconds after the flood's start at which its first openings begin
     reopens: bool = True  # a second after the house has ended it; otherwise it is opened once, and timed
-    # An opening that is a function is given what the plan prepares.
+    hello: bool = False  # it has an account of its own, and says hello after its opening; the rest waits for the answer
+    then: bytes = b""  # what it sends once hello has been answered
+    first_address: int = 0  # the number of its first address, so that groups can keep apart
+    receive_buffer: int = 0  # bytes that the system may hold for it unread, or 0 for the system's own
+    trickles: bool = False  # each piece of its stream goes in a packet of its own
 
 
 @dataclasses.dataclass(frozen=True)
@@ -114,8 +170,10 @@ class Plan:
     groups: tuple
     descriptors: int = 0  # that the house may open, or 0 for the system's limit
     seconds: float = 30.0
+    # Run against the house before the flood starts; an opening that is a function is given what it returns.
+    prepare: object = None
     accounts: int = 0  # named accounts that the house's folder holds before it starts
-    prepare: object = None  # run against the house before the flood
+    queues: bool = False  # whether to watch what the house's sockets hold unsent in the system
 
 
 MEGABYTE = 1000000
@@ -126,6 +184,9 @@ LAUNCH_CONFIG = http_head("GET", "/launch-config", {"Connection": "keep-alive"})
 PARTIAL_MESSAGE = HANDSHAKE + partial_message((1 << 20) - 2, 1 << 16)
 PARTIAL_BODY = http_head("POST", "/api/auth.device", {"Content-Length": MEGABYTE}) + b"a" * (MEGABYTE - 1000)
 BIG_MESSAGE = client_frame(TEXT, b'{"id":1,"op":"x","pad":"' + b"a" * (MEGABYTE - 26) + b'"}')
+UNFINISHED = client_frame(TEXT, b"a" * 60000, False)
+TRICKLED_HEAD = long_head(16018, 1450, MEGABYTE)
+NUMBERS = client_frame(TEXT, number_array(1 << 16))
 
 
 def chips_board(house):
@@ -136,8 +197,6 @@ def chips_board(house):
     board = json.dumps({"leaderboard_id": "chips", "limit": 50}).encode()
     headers = {"Connection": "keep-alive", "Authorization": f"Bearer {token}", "Content-Length": len(board)}
     return http_head("POST", "/api/leaderboard.list", headers) + board
-
-
 FLOODS = {
     "wide": Plan((Group(500, 50, stream=PINGS, deaf=True),)),
     "narrow": Plan((Group(64, 1, stream=PINGS, deaf=True),)),
@@ -150,6 +209,29 @@ FLOODS = {
     "churn": Plan((Group(2500, 1, opening=b"", deaf=True, holds=2.5, spread=2.5),)),
     "pongs": Plan((Group(500, 50, stream=client_frame(PONG, b"") * 10000, deaf=True),)),
     "big-messages": Plan((Group(64, 1, stream=BIG_MESSAGE),)),
+    # The second group is an idle keep-alive connection, from an address that holds nothing else.
+    "unfinished": Plan(
+        (
+            # Spread, so that the house has taken in most of the frames by the time they pass its budget.
+            Group(600, 10, hello=True, then=UNFINISHED, pings=4, spread=5, reopens=False),
+            Group(1, 1, opening=LAUNCH_CONFIG, reopens=False, first_address=10),
+        )
+    ),
+    "trickled-heads": Plan((Group(240, 4, opening=TRICKLED_HEAD, stream=b"a", trickles=True),)),
+    "arrays": Plan((Group(500, 50, hello=True, stream=NUMBERS),)),
+    # The first group fills the house; the storm's openings are turned away, as in churn.
+    "full-storm": Plan(
+        (
+            Group(1024, 16, opening=b""),
+            Group(12500, 5, opening=b"", deaf=True, holds=2.5, spread=2.5, starts=2, first_address=16),
+        )
+    ),
+    # Each connection's opening is the request that the plan prepares.
+    "untaken": Plan(
+        (Group(1000, 16, opening=lambda request: request, deaf=True, receive_buffer=2048),),
+        prepare=lambda house: users_asked(house, 200, 1024),
+        queues=True,
+    ),
     "boards-narrow": Plan((Group(64, 1, opening=lambda request: request, asks=True),), accounts=100000,
                           prepare=chips_board),
     "boards-wide": Plan((Group(240, 240, opening=lambda request: request, asks=True),), accounts=100000,
@@ -157,14 +239,14 @@ FLOODS = {
 }
 
 
-def flood_address(index, addresses):
-    return f"127.0.{1 + index % addresses // 250}.{1 + index % addresses % 250}"
+def flood_address(number):
+    return f"127.0.{1 + number // 250}.{1 + number % 250}"
 
 
 class House:
     """A release house with a fresh data folder, ended by SIGTERM."""
 
-    def __init__(self, path, descriptors, accounts):
+    def __init__(self, path, descriptors, queues, accounts):
         self.data = tempfile.TemporaryDirectory(prefix="velmora-flood-")
         if accounts:
             costs.fill(path, self.data.name, accounts)
@@ -181,6 +263,8 @@ class House:
         config = json.loads(http(url.hostname, url.port, "GET", url.path, {}, b"", "127.0.0.1")[1])
         self.server_key = config["ServerKey_P"]
         self.peak = 0
+        self.queues = queues
+        self.peak_queued = self.peak_charged = self.peak_together = self.peak_together_charged = 0
 
     def status(self, key):
         with open(f"/proc/{self.process.pid}/status") as status:
@@ -194,8 +278,32 @@ class House:
             fields = stat.read().rsplit(")", 1)[1].split()
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
+    def send_queues(self):
+        """What the system holds unsent for the house's connections: the bytes, and the memory that it charges for
+        them."""
+        sockets = subprocess.run(
+            ["ss", "--tcp", "--numeric", "--memory", "--no-header", f"( sport = :{self.port} )"],
+            capture_output=True,
+            text=True,
+            check=True,
+        ).stdout
+        queued = charged = 0
+        for line in sockets.splitlines():
+            if memory := re.search(r"skmem:\(.*\bw(\d+)", line):
+                charged += int(memory[1])
+            elif len(fields := line.split()) >= 3:
+                queued += int(fields[2])
+        return queued, charged
+
     def watch(self):
-        self.peak = max(self.peak, self.status("VmRSS"))
+        resident = self.status("VmRSS")
+        self.peak = max(self.peak, resident)
+        if self.queues:
+            queued, charged = self.send_queues()
+            self.peak_queued = max(self.peak_queued, queued)
+            self.peak_charged = max(self.peak_charged, charged)
+            self.peak_together = max(self.peak_together, resident + queued)
+            self.peak_together_charged = max(self.peak_together_charged, resident + charged)
 
     def end(self):
         self.process.send_signal(signal.SIGTERM)
@@ -220,6 +328,53 @@ def http(host, port, method, path, headers, body, source):
     return int(status_line.split()[1]), rest.partition(b"\r\n\r\n")[2]
 
 
+def session(house, device):
+    """The token of the account of that device, made if it is new."""
+    body = json.dumps({"device_id": device, "create": True}).encode()
+    status, reply = http(
+        "127.0.0.1", house.port, "POST", "/api/auth.device", {"X-Server-Key": house.server_key}, body, "127.0.0.1"
+    )
+    if status != 200:
+        raise RuntimeError(f"signing in {device} got {status}")
+    return json.loads(reply)["token"]
+
+
+def sessions(house, name, count):
+    """Tokens of that many accounts of their own, made in parallel."""
+    with concurrent.futures.ThreadPoolExecutor(16) as pool:
+        return list(pool.map(lambda number: session(house, f"flood-{name}-{number:06d}"), range(count)))
+
+
+def claims(token):
+    """What a session token says of its account."""
+    said = token.partition(".")[0]
+    claimed = json.loads(base64.urlsafe_b64decode(said + "=" * (-len(said) % 4)))
+    return {"id": claimed["user_id"], "username": claimed["username"]}
+
+
+def users_asked(house, count, avatar):
+    """A request for that many accounts by their ids and again by their usernames, the largest that the house takes,
+    each of which has first been given an avatar of that many bytes, as a player gives one."""
+
+    def make(number):
+        token = session(house, f"flood-avatar-{number:06d}")
+        payload = json.dumps({"data": {"avatar_url": "a" * avatar}})
+        body = json.dumps({"rpc_id": "update_user_data", "payload": payload}).encode()
+        status, reply = http(
+            "127.0.0.1", house.port, "POST", "/api/rpc", {"Authorization": f"Bearer {token}"}, body, "127.0.0.1"
+        )
+        if status != 200:
+            raise RuntimeError(f"setting an avatar got {status}: {reply[:200]}")
+        return claims(token)
+
+    with concurrent.futures.ThreadPoolExecutor(16) as pool:
+        accounts = list(pool.map(make, range(count)))
+    ids, usernames = [account["id"] for account in accounts], [account["username"] for account in accounts]
+    body = json.dumps({"ids": ids, "usernames": usernames}).encode()
+    asker = session(house, "flood-asker")
+    return http_head("POST", "/api/users.get", {"Authorization": f"Bearer {asker}", "Content-Length": len(body)}) + body
+
+
 def reply_length(buffer):
     """Of the whole HTTP reply that the buffer begins with, or 0 while it has not all come."""
     end = buffer.find(b"\r\n\r\n")
@@ -233,65 +388,109 @@ def reply_length(buffer):
     return end + 4 + length if len(buffer) >= end + 4 + length else 0
 
 
+def take_frame(buffer):
+    """The frame from the house that the buffer begins with, which is never masked, as its opcode and payload; or None
+    while it has not all come."""
+    if len(buffer) < 2:
+        return None
+    length, at = buffer[1] & 0x7F, 2
+    if length >= 126:
+        size = 2 if length == 126 else 8
+        if len(buffer) < 2 + size:
+            return None
+        length, at = int.from_bytes(buffer[2 : 2 + size], "big"), 2 + size
+    if len(buffer) < at + length:
+        return None
+    frame = (buffer[0] & 0x0F, bytes(buffer[at : at + length]))
+    del buffer[: at + length]
+    return frame
+
+
 def read_frame(connection, buffer):
-    """The next frame from the house, which is never masked; its opcode and payload."""
-    while True:
-        if len(buffer) >= 2:
-            length, at = buffer[1] & 0x7F, 2
-            if length >= 126:
-                size = 2 if length == 126 else 8
-                if len(buffer) >= 2 + size:
-                    length, at = int.from_bytes(buffer[2 : 2 + size], "big"), 2 + size
-                else:
-                    length = None
-            if length is not None and len(buffer) >= at + length:
-                frame = (buffer[0] & 0x0F, bytes(buffer[at : at + length]))
-                del buffer[: at + length]
-                return frame
+    """The next frame from the house; its opcode and payload."""
+    while (frame := take_frame(buffer)) is None:
         chunk = connection.recv(65536)
         if not chunk:
             raise ConnectionError("the socket ended")
         buffer += chunk
+    return frame
+
+
+def hello_answered(buffer):
+    """Whether the house has upgraded the connection and answered its hello, in what it has sent so far."""
+    end = buffer.find(b"\r\n\r\n")
+    if end < 0:
+        return False
+    if not buffer.startswith(b"HTTP/1.1 101 "):
+        raise ConnectionError(bytes(buffer.split(b"\r\n")[0]).decode())
+    frames = bytearray(buffer[end + 4 :])
+    while (frame := take_frame(frames)) is not None:
+        if frame[0] == CLOSE:
+            raise ConnectionError("the house closed the socket")
+        if frame[0] == TEXT and (reply := json.loads(frame[1])).get("id") == 1:
+            if "result" not in reply:
+                raise ConnectionError(f"hello got {frame[1][:200].decode(errors='replace')}")
+            return True
+    return False
+
+
+def wait_for(connection, buffer, wanted):
+    """Reads the house's messages until one is wanted, and returns it."""
+    while True:
+        opcode, payload = read_frame(connection, buffer)
+        if opcode == CLOSE:
+            raise ConnectionError("the house closed the socket")
+        if opcode == TEXT and wanted(message := json.loads(payload)):
+            return message
 
 
 def ask(connection, buffer, request):
     """Sends a request over the socket and waits for its result."""
     connection.sendall(client_frame(TEXT, json.dumps(request).encode()))
-    while True:
-        opcode, payload = read_frame(connection, buffer)
-        if opcode == CLOSE:
-            raise ConnectionError("the house closed the socket")
-        if opcode == TEXT and (reply := json.loads(payload)).get("id") == request["id"]:
-            if "result" not in reply:
-                raise ConnectionError(f"{request['op']} got {payload[:200].decode(errors='replace')}")
-            return
+    reply = wait_for(connection, buffer, lambda message: message.get("id") == request["id"])
+    if "result" not in reply:
+        raise ConnectionError(f"{request['op']} got {json.dumps(reply)[:200]}")
+    return reply["result"]
+
+
+def upgrade(connection):
+    """Opens the socket on a fresh connection; what has come after the house's answer, or None when it refused with
+    503."""
+    connection.sendall(HANDSHAKE)
+    buffer = bytearray()
+    while b"\r\n\r\n" not in buffer:
+        chunk = connection.recv(4096)
+        if not chunk:
+            raise ConnectionError("the handshake ended")
+        buffer += chunk
+    if buffer.startswith(b"HTTP/1.1 503 "):
+        return None
+    if not buffer.startswith(b"HTTP/1.1 101 "):
+        raise ConnectionError(bytes(buffer.split(b"\r\n")[0]).decode())
+    del buffer[: buffer.index(b"\r\n\r\n") + 4]
+    return buffer
 
 
 def play_once(port, server_key, number):
-    """Signs in, opens the socket, says hello and pings; the seconds it took."""
+    """Signs in, opens the socket, says hello and pings; the seconds it took, and whether it was served or refused
+    with 503."""
     start = time.monotonic()
     body = json.dumps({"device_id": f"flood-player-{number:06d}", "create": True}).encode()
     status, reply = http(
         "127.0.0.1", port, "POST", "/api/auth.device", {"X-Server-Key": server_key}, body, PLAYER_ADDRESS
     )
+    if status == 503:
+        return time.monotonic() - start, "refused"
     if status != 200:
         raise ConnectionError(f"signing in got {status}")
     token = json.loads(reply)["token"]
     with socket.create_connection(("127.0.0.1", port), PLAYER_PATIENCE, (PLAYER_ADDRESS, 0)) as connection:
-        connection.sendall(HANDSHAKE)
-        buffer = bytearray()
-        while b"\r\n\r\n" not in buffer:
-            chunk = connection.recv(4096)
-            if not chunk:
-                raise ConnectionError("the handshake ended")
-            buffer += chunk
-        if not buffer.startswith(b"HTTP/1.1 101 "):
-            raise ConnectionError(bytes(buffer.split(b"\r\n")[0]).decode())
-        del buffer[: buffer.index(b"\r\n\r\n") + 4]
+        if (buffer := upgrade(connection)) is None:
+            return time.monotonic() - start, "refused"
         ask(connection, buffer, {"id": 1, "op": "hello", "token": token, "appear_online": False})
         ask(connection, buffer, {"id": 2, "op": "ping"})
         connection.sendall(client_frame(CLOSE, b"\x03\xe8"))
-    return time.monotonic() - start
+    return time.monotonic() - start, "served"
 
 
 class Player:
@@ -302,34 +501,141 @@ class Player:
         self.results, sending = multiprocessing.Pipe(False)
         self.process = multiprocessing.Process(target=self.run, args=(house.port, house.server_key, sending))
         self.process.start()
-        self.times, self.failures = [], []
+        self.outcomes = {"served": [], "refused": [], "failed": []}  # the seconds of each try, or why it failed
 
     def run(self, port, server_key, sending):
         number = 0
         while not self.halt.is_set():
             number += 1
             try:
-                sending.send((play_once(port, server_key, number), None))
+                seconds, outcome = play_once(port, server_key, number)
+                sending.send((outcome, seconds))
             except (OSError, ValueError) as error:
-                sending.send((None, str(error)))
+                sending.send(("failed", str(error)))
             self.halt.wait(0.25)
         sending.send(None)
 
     def stop(self):
         self.halt.set()
         while (result := self.results.recv()) is not None:
-            (self.times.append if result[1] is None else self.failures.append)(result[0] or result[1])
+            self.outcomes[result[0]].append(result[1])
         self.process.join()
 
     def summary(self):
-        if not self.times:
-            times = "none"
-        else:
-            slow = sum(1 for seconds in self.times if seconds >= PLAYER_TARGET)
-            times = (f"worst {max(self.times):.3f} s, median {statistics.median(self.times):.3f} s, "
-                     f"{slow} took {PLAYER_TARGET:g} s or more")
-        failed = f" (first: {self.failures[0]})" if self.failures else ""
-        return f"{len(self.times)} served, {times}; {len(self.failures)} failed{failed}"
+        served, refused, failures = self.outcomes["served"], self.outcomes["refused"], self.outcomes["failed"]
+        text = f"{len(served)} served, {times_summary(served, True)}"
+        if refused:
+            text += f"; {len(refused)} refused with 503, {times_summary(refused, False)}"
+        failed = f" (first: {failures[0]})" if failures else ""
+        return f"{text}; {len(failures)} failed{failed}"
+
+
+def times_summary(times, median):
+    if not times:
+        return "none"
+    slow = sum(1 for seconds in times if seconds >= PLAYER_TARGET)
+    middle = f", median {statistics.median(times):.3f} s" if median else ""
+    return f"worst {max(times):.3f} s{middle}, {slow} took {PLAYER_TARGET:g} s or more"
+
+
+def sit(port, token):
+    """Signs in over the socket, opens a Poker table of the lowest stake and sits at it; the connection, and what has
+    come on it."""
+    connection = socket.create_connection(("127.0.0.1", port), PLAYER_PATIENCE, (SEATED_ADDRESS, 0))
+    if (buffer := upgrade(connection)) is None:
+        raise ConnectionError("the house refused the socket with 503")
+    ask(connection, buffer, {"id": 1, "op": "hello", "token": token, "appear_online": False})
+    search = json.dumps({"table_type": POKER_TABLE})
+    tables = ask(connection, buffer, {"id": 2, "op": "rpc", "rpc_id": "get_game_tables", "payload": search})
+    lowest = json.dumps({"match_id": json.loads(tables["payload"])["dummy_matches"][0]["match_id"]})
+    created = ask(connection, buffer, {"id": 3, "op": "rpc", "rpc_id": "create_game_table", "payload": lowest})
+    table = json.loads(created["payload"])["match_id"]
+    match = ask(connection, buffer, {"id": 4, "op": "match.join", "match_id": table})
+    for seat in range(9):
+        sitting = {"seat_no_model": {"seat_no": seat}, "buy_in_model": {"buy_in_amount": BUY_IN, "auto_buy_in": True}}
+        send_match(connection, match["match_id"], SIT_ON_SEAT, sitting)
+        answer = wait_for(connection, buffer, lambda message: message.get("opcode") == SIT_ON_SEAT_ANSWER)
+        outcome = json.loads(answer["body"]).get("error_code", 0)
+        if outcome == 0:
+            return connection, buffer, match["match_id"]
+        if outcome != SEAT_OCCUPIED:
+            break
+    raise ConnectionError(f"sitting down got error {outcome}")
+
+
+def send_match(connection, match_id, opcode, body):
+    message = {"op": "match.send", "match_id": match_id, "opcode": opcode, "body": json.dumps(body)}
+    connection.sendall(client_frame(TEXT, json.dumps(message).encode()))
+
+
+class SeatedPlayer:
+    """Sits at a table before the flood and stays, pinging once a second and playing each turn at once, in a process of
+    its own until told to stop."""
+
+    def __init__(self, house, token):
+        self.halt = multiprocessing.Event()
+        self.results, sending = multiprocessing.Pipe(False)
+        self.process = multiprocessing.Process(target=self.run, args=(house.port, token, sending))
+        self.process.start()
+        if (seated := self.results.recv()) is not None:
+            self.process.join()
+            raise RuntimeError(f"the seated player could not sit: {seated}")
+        self.times, self.unanswered, self.ended = [], 0, None
+
+    def run(self, port, token, sending):
+        try:
+            connection, buffer, match_id = sit(port, token)
+        except (OSError, ValueError, KeyError, IndexError) as error:
+            sending.send(str(error))
+            return
+        sending.send(None)
+        sending.send(self.stay(connection, buffer, match_id))
+
+    def stay(self, connection, buffer, match_id):
+        """Pings until told to stop or until the house ends the socket; the time of each ping, those unanswered
+        counted until now, how many were, and when the socket ended if it did."""
+        seated, times, asked = time.monotonic(), [], {}
+        due, number, ended = seated, 100, None
+        try:
+            while not self.halt.is_set():
+                if (now := time.monotonic()) >= due:
+                    number += 1
+                    connection.sendall(client_frame(TEXT, json.dumps({"id": number, "op": "ping"}).encode()))
+                    asked[number], due = now, due + SEATED_PINGS
+                if not select.select([connection], [], [], min(0.1, max(0.0, due - now)))[0]:
+                    continue
+                if not (chunk := connection.recv(65536)):
+                    raise ConnectionError("its socket ended")
+                buffer += chunk
+                while (frame := take_frame(buffer)) is not None:
+                    opcode, payload = frame
+                    if opcode == CLOSE:
+                        raise ConnectionError("the house closed its socket")
+                    if opcode == PING:
+                        connection.sendall(client_frame(PONG, payload))
+                    elif opcode == TEXT:
+                        message = json.loads(payload)
+                        if (sent := asked.pop(message.get("id"), None)) is not None:
+                            times.append(time.monotonic() - sent)
+                        elif message.get("opcode") == MY_TURN:
+                            options = json.loads(message["body"]).get("player_turn_info") or {}
+                            action = POKER_CHECK if options.get("can_check") else POKER_FOLD
+                            send_match(connection, match_id, TURN_PLAYED, {"raised_amount": 0, "player_action": action})
+        except OSError as error:
+            ended = f"{error} {time.monotonic() - seated:.1f} s after it sat down"
+        now = time.monotonic()
+        times += [now - sent for sent in asked.values()]
+        return times, len(asked), ended
+
+    def stop(self):
+        self.halt.set()
+        self.times, self.unanswered, self.ended = self.results.recv()
+        self.process.join()
+
+    def summary(self):
+        unanswered = f" ({self.unanswered} unanswered, counted until the end)" if self.unanswered else ""
+        return (f"{len(self.times)} pings{unanswered}, {times_summary(self.times, False)}; "
+                f"{self.ended or 'its socket was kept'}")
 
 
 class Opening:
@@ -338,6 +644,7 @@ class Opening:
     def __init__(self, group, index, connection, opening):
         self.group, self.index, self.connection, self.opening = group, index, connection, opening
         self.unsent = [memoryview(opening)] if opening else []
+        self.ready = not group.hello  # to send the rest
         self.streamed = 0  # bytes of the stream sent, in the round under way
         self.replies = bytearray()  # of an asking socket, what has come of the next reply
         self.opened = time.monotonic()
@@ -349,18 +656,20 @@ class Opening:
 class Flood:
     """The flooding sockets of a plan, driven from one thread."""
 
-    def __init__(self, house, plan, prepared):
-        self.house, self.prepared = house, prepared
+    def __init__(self, house, plan, tokens, prepared):
+        self.house, self.tokens, self.prepared = house, tokens, prepared
         self.selector = selectors.DefaultSelector()
         self.timers = []  # (when, order, action, arguments)
         self.order = itertools.count()
         self.live = set()
         self.opened = self.ended = self.answered = 0
-        self.lives = []  # of sockets opened once, the seconds from their first byte until the house ended them
+        # Of each group of sockets opened once, the seconds from their first byte until the house ended them.
+        self.lives = {group: [] for group in plan.groups}
+        self.endings = {group: collections.Counter() for group in plan.groups}  # how they ended
         self.openings = {group: 0 for group in plan.groups}
         for group in plan.groups:
             for index in range(group.sockets):
-                self.later(group.spread * index / group.sockets, self.open, group, index)
+                self.later(group.starts + group.spread * index / group.sockets, self.open, group, index)
         self.run_timers(time.monotonic())
 
     def later(self, seconds, action, *arguments):
@@ -378,11 +687,17 @@ class Flood:
         connection.setblocking(False)
         # The port is chosen on connecting, so that ports left waiting by earlier connections can be used again.
         connection.setsockopt(socket.IPPROTO_IP, getattr(socket, "IP_BIND_ADDRESS_NO_PORT", 24), 1)
-        connection.bind((flood_address(index, group.addresses), 0))
+        if group.receive_buffer:
+            connection.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, group.receive_buffer)
+        if group.trickles:
+            connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        connection.bind((flood_address(group.first_address + index % group.addresses), 0))
         connection.connect_ex(("127.0.0.1", self.house.port))
         self.openings[group] += 1
         self.opened += 1
         first = group.opening(self.prepared) if callable(group.opening) else group.opening
+        if group.hello:
+            first += hello(self.tokens[group][index])
         opening = Opening(group, index, connection, first)
         self.live.add(opening)
         self.listen(opening)
@@ -394,7 +709,7 @@ class Flood:
     def listen(self, opening):
         """Registers the socket for what it waits to do next."""
         events = 0 if opening.group.deaf else selectors.EVENT_READ
-        if opening.unsent or opening.group.stream:
+        if opening.unsent or (opening.group.stream and opening.ready):
             events |= selectors.EVENT_WRITE
         if events == opening.events:
             return
@@ -434,7 +749,7 @@ class Flood:
             if not opening.unsent[0]:
                 opening.unsent.pop(0)
                 self.listen(opening)
-        elif group.stream:
+        elif group.stream and opening.ready:
             sent = opening.connection.send(memoryview(group.stream)[opening.streamed :])
             opening.streamed = (opening.streamed + sent) % len(group.stream)
 
@@ -442,7 +757,15 @@ class Flood:
         chunk = opening.connection.recv(1 << 16)
         if not chunk:
             raise ConnectionError("the house ended the connection")
-        if opening.group.asks:
+        if not opening.ready:
+            opening.replies += chunk
+            if hello_answered(opening.replies):
+                opening.ready = True
+                opening.replies.clear()
+                if opening.group.then:
+                    opening.unsent.append(memoryview(opening.group.then))
+                self.listen(opening)
+        elif opening.group.asks:
             opening.replies += chunk
             while length := reply_length(opening.replies):
                 del opening.replies[:length]
@@ -466,21 +789,22 @@ class Flood:
                         self.receive(key.data)
                 except BlockingIOError:
                     pass
-                except OSError:
-                    self.end(key.data)
+                except OSError as error:
+                    self.end(key.data, error)
 
-    def end(self, opening):
+    def end(self, opening, error):
         """After the house has ended the connection."""
         self.close(opening)
         self.ended += 1
         if opening.group.reopens:
             self.later(REOPENING, self.open, opening.group, opening.index)
         else:
-            self.lives.append(time.monotonic() - (opening.began or opening.opened))
+            self.lives[opening.group].append(time.monotonic() - (opening.began or opening.opened))
+            self.endings[opening.group][str(error) if opening.ready else f"before hello was answered: {error}"] += 1
 
     def stop(self):
-        """Closes every socket; how many of those opened once the house had not ended."""
-        unended = sum(1 for opening in self.live if not opening.group.reopens)
+        """Closes every socket; of each group, how many the house had not ended."""
+        unended = {group: sum(1 for opening in self.live if opening.group is group) for group in self.lives}
         for opening in list(self.live):
             self.close(opening)
         self.selector.close()
@@ -490,17 +814,22 @@ class Flood:
 def measure(args):
     plan = FLOODS[args.flood]
     seconds = args.seconds or plan.seconds
-    house = House(args.house, plan.descriptors, plan.accounts)
+    house = House(args.house, plan.descriptors, plan.queues, plan.accounts)
     try:
+        # Accounts are made before the flood, out of what is timed.
+        tokens = {group: sessions(house, f"{number}", group.sockets) for number, group in enumerate(plan.groups)
+                  if group.hello}
+        prepared = plan.prepare(house) if plan.prepare else None
+        seated = SeatedPlayer(house, session(house, "flood-seated"))
         house.watch()
         calm = house.status("VmRSS")
         cpu_before, started = house.cpu_seconds(), time.monotonic()
-        prepared = plan.prepare(house) if plan.prepare else None
-        flood = Flood(house, plan, prepared)
+        flood = Flood(house, plan, tokens, prepared)
         player = Player(house)
         flood.drive(started + seconds)
         cpu = (house.cpu_seconds() - cpu_before) / (time.monotonic() - started)
         player.stop()
+        seated.stop()
         unended = flood.stop()
 
         # Once the flood has gone, a player is served again at once.
@@ -521,23 +850,44 @@ def measure(args):
           f"ended by the house: {flood.ended}")
     if any(group.asks for group in plan.groups):
         print(f"  requests answered: {flood.answered} ({flood.answered / seconds:.0f} a second)")
-    if once := sum(group.sockets for group in plan.groups if not group.reopens):
-        worst = f", at worst {max(flood.lives):.1f} s after its first byte" if flood.lives else ""
-        print(f"  opened once: {once}, ended by the house: {len(flood.lives)}{worst}; {unended} not ended during the "
-              "flood")
+    for group in plan.groups:
+        if not group.reopens:
+            lives = flood.lives[group]
+            worst = f", at worst {max(lives):.1f} s after its first byte" if lives else ""
+            how = "".join(f"; {count} {ending}" for ending, count in flood.endings[group].most_common())
+            print(f"  of {group.sockets} from {group.addresses} addresses, opened once: ended by the house "
+                  f"{len(lives)}{worst}{how}; {unended[group]} not ended during the flood")
     print(f"  house memory: {calm / mib:.0f} MiB before, peak {house.peak / mib:.0f} MiB, {rest / mib:.0f} MiB "
           f"{AFTER_FLOOD:g} s after the flood")
+    if plan.queues:
+        print(f"  unsent in the house's sockets: peak {house.peak_queued / mib:.0f} MiB, taking "
+              f"{house.peak_charged / mib:.0f} MiB of the system's memory; with the house's memory, peak "
+              f"{house.peak_together / mib:.0f} MiB, or {house.peak_together_charged / mib:.0f} MiB")
     print(f"  house CPU during the flood: {100 * cpu:.0f}% of a core")
     print(f"  player during the flood: {player.summary()}")
+    print(f"  seated player during the flood: {seated.summary()}")
     print(f"  player after the flood: {after.summary()}")
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("flood", choices=FLOODS)
-    parser.add_argument("--house", default="build/release/bin/velmora-house")
+    summary, _, floods = __doc__.partition("\n\n")
+    parser = argparse.ArgumentParser(
+        description=summary,
+        epilog=floods.partition("\n\n")[2],
+        formatter_class=argparse.RawDescriptionHelpFormatter,
+    )
+    parser.add_argument("flood", choices=FLOODS, metavar="FLOOD", help="one of those below")
     parser.add_argument(
-        "--seconds", type=float, help="how long the flood lasts; 30 by default, unless the flood says otherwise"
+        "--house",
+        metavar="PATH",
+        default="build/release/bin/velmora-house",
+        help="the house to flood, by default %(default)s",
+    )
+    parser.add_argument(
+        "--seconds",
+        metavar="N",
+        type=float,
+        help="how long the flood lasts; 30 by default, unless the flood says otherwise",
     )
     args = parser.parse_args()
     if args.seconds is not None and not 1 <= args.seconds <= 300:
