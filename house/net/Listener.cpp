@@ -34,12 +34,13 @@ int DescriptorsForConnections() {
 }  // namespace
 
 Listener::Listener(const std::string& address, uint16_t port, HttpApi& api, Services& services,
-                   const Sessions& sessions)
+                   const Sessions& sessions, const Budgets::Figures& budgets)
     : api_(api),
       services_(services),
       sessions_(sessions),
       maxOpen_(DescriptorsForConnections()),
-      maxAdmitted_(std::max(1, maxOpen_ - std::min(kMaxTurningAway, maxOpen_ / 4))) {
+      maxAdmitted_(std::max(1, maxOpen_ - std::min(kMaxTurningAway, maxOpen_ / 4))),
+      budgets_(budgets) {
   // Any that the house does not take yet wait in the system's queue, holding no descriptor of the house.
   server_.setMaxPendingConnections(1);
   // A connection that finds the queue full is retried by its client only a second later.

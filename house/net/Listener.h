@@ -22,7 +22,8 @@ class Listener {
   static constexpr int kMaxConnections = 1024;
 
   /// Throws if it cannot listen there. The descriptors that the house may open are counted now.
-  Listener(const std::string& address, uint16_t port, HttpApi& api, Services& services, const Sessions& sessions);
+  Listener(const std::string& address, uint16_t port, HttpApi& api, Services& services, const Sessions& sessions,
+           const Budgets::Figures& budgets = {});
 
   /// How a client on this machine reaches that path.
   std::string Url(std::string_view path) const;

@@ -26,7 +26,10 @@ class SocketConnection : public QObject, public Backlog::Holder, public Turns::R
   /// What has come and waits for the rest of its frame or message.
   struct Unread final : Backlog::Holder {
     explicit Unread(SocketConnection& connection) : connection(connection) {}
-    int64_t Held() const override { return connection.socket_->bytesAvailable() + connection.reader_.Held(); }
+    /// Nothing once the socket is closing: what its reader still keeps is never read on, and goes with it.
+    int64_t Held() const override {
+      return connection.isClosing_ ? 0 : connection.socket_->bytesAvailable() + connection.reader_.Held();
+    }
     void CutOff() override { connection.CutOff(); }
     SocketConnection& connection;
   };

@@ -66,8 +66,8 @@ class ListenerTest : public testing::Test {
   }
 
   /// A socket of its own, past its opening handshake.
-  std::unique_ptr<QTcpSocket> Upgraded() {
-    auto raw = Connected();
+  std::unique_ptr<QTcpSocket> Upgraded(const QString& from = "127.0.0.1") {
+    auto raw = Connected(from);
     // Small frames go at once, rather than wait for the house to acknowledge the last.
     raw->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     raw->write(kHandshake.data(), std::ssize(kHandshake));
@@ -83,8 +83,8 @@ class ListenerTest : public testing::Test {
   }
 
   /// A socket of its own that has said hello as the account, which the house can then push to.
-  std::unique_ptr<QTcpSocket> Greeted(const link::Session& session) {
-    auto raw = Upgraded();
+  std::unique_ptr<QTcpSocket> Greeted(const link::Session& session, const QString& from = "127.0.0.1") {
+    auto raw = Upgraded(from);
     const std::string hello = ClientFrame(0x81, Fill(R"({"id":1,"op":"hello","token":"$"})", session.Token()));
     raw->write(hello.data(), std::ssize(hello));
     EXPECT_TRUE(Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; }));
@@ -425,6 +425,37 @@ TEST_F(ListenerTest, AnAddressThatIsTurnedAwayHasAFewPlacesForItAndWhatItSendsBe
   const auto surplus = Connected();
   EXPECT_TRUE(IsDropped(*surplus));
   const auto player = Served("127.0.0.2");
+}
+
+/// A house whose budgets for what its connections hold are a few kilobytes, so that a test passes them quickly.
+class SmallBudgetsTest : public ListenerTest {
+ protected:
+  static constexpr int64_t kBudget = 31'000;
+
+  SmallBudgetsTest() { endpoint.port = QUrl(listener.Url("/").c_str()).port(); }
+
+  Listener listener{"127.0.0.1", 0, house.api, house, house.sessions,
+                    {.maxUnsentBytes = kBudget, .maxUnreadBytes = kBudget}};
+};
+
+TEST_F(SmallBudgetsTest, OnceUnfinishedMessagesHoldMoreThanTheirBudgetOnlyAsManyAsNeededAreCutOff) {
+  const link::Client client(transport, clock, endpoint);
+  const auto seated = Greeted(Await(client.AuthenticateSocial("practice:1:Ann", true, true)), "127.0.0.9");
+  const auto idle = Served("127.0.0.8");
+  // Twelve of 3,000 bytes pass the budget by two.
+  const std::string unfinished = ClientFrame(0x01, std::string(3'000, 'm'));
+  std::vector<std::unique_ptr<QTcpSocket>> holding;
+  for (int each = 0; each < 12; ++each) {
+    holding.push_back(Upgraded(QString("127.0.0.%1").arg(2 + each % 4)));
+    holding.back()->write(unfinished.data(), std::ssize(unfinished));
+    Until([&] { return holding.back()->bytesToWrite() == 0; });
+    Pass(0s);
+  }
+  Pass(0s);
+  std::vector<QTcpSocket*> raws;
+  for (const auto& raw : holding) raws.push_back(raw.get());
+  EXPECT_EQ(std::ranges::count(AreOpen(raws), false), 2);
+  EXPECT_EQ(AreOpen({seated.get(), idle.get()}), (std::vector{true, true}));
 }
 
 /// While its house is made, the process may open only a few descriptors beyond those that the house keeps for itself.
