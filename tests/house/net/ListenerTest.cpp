@@ -481,7 +481,7 @@ class FullListenerTest : protected FewDescriptors, public ListenerTest {
   FullListenerTest() : FewDescriptors(40) { setrlimit(RLIMIT_NOFILE, &usual); }
 };
 
-TEST_F(CrowdedListenerTest, AFullHouseTurnsConnectionsAwayAndTakesNoneWhileItHasNoDescriptorToAnswerWith) {
+TEST_F(CrowdedListenerTest, AFullHouseTurnsConnectionsAwayAndDropsAtOnceThoseThatItHasNoPlaceToAnswer) {
   std::vector<std::unique_ptr<QTcpSocket>> admitted;
   while (admitted.size() < 6) admitted.push_back(Served());
   const auto refused = Connected();
@@ -491,20 +491,16 @@ TEST_F(CrowdedListenerTest, AFullHouseTurnsConnectionsAwayAndTakesNoneWhileItHas
   EXPECT_THAT(answer, HasSubstr("\r\nRetry-After: 10\r\n"));
   Pass(0s);
 
-  // Those being turned away hold descriptors too, and the next one waits unanswered while they do.
+  // Those being turned away hold descriptors too. While they hold every place, another from their address is dropped
+  // at once, and one from an address that holds none takes the oldest of their places.
   const auto lingering = Deaf();
   const auto alsoLingering = Deaf();
   Pass(0s);
-  const auto waiting = Connected();
-  waiting->write("GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
-  Pass(0s);
-  Pass(0s);
-  EXPECT_EQ(waiting->bytesAvailable(), 0);
-  EXPECT_EQ(waiting->state(), QTcpSocket::ConnectedState);
-
-  Pass(kHangUpLimit);
-  EXPECT_TRUE(Until([&] { return waiting->state() == QTcpSocket::UnconnectedState; }));
-  EXPECT_THAT(waiting->readAll().toStdString(), StartsWith("HTTP/1.1 503 "));
+  const auto surplus = Connected();
+  EXPECT_TRUE(IsDropped(*surplus));
+  const auto other = Connected("127.0.0.2");
+  EXPECT_TRUE(Until([&] { return other->state() == QTcpSocket::UnconnectedState; }));
+  EXPECT_THAT(other->readAll().toStdString(), StartsWith("HTTP/1.1 503 "));
 
   admitted.pop_back();
   Pass(0s);
@@ -522,6 +518,20 @@ TEST_F(FullListenerTest, AFullHouseAnswersEveryAddressAtOnceWhileOneSendsMoreTha
   for (const char* player : {"127.0.0.3", "127.0.0.4"}) {
     const auto refused = Connected(player);
     EXPECT_TRUE(Until([&] { return refused->state() == QTcpSocket::UnconnectedState; }));
+    EXPECT_THAT(refused->readAll().toStdString(), StartsWith("HTTP/1.1 503 ")) << player;
+  }
+}
+
+TEST_F(FullListenerTest, WhileAddressesThatStormHoldEveryPlaceForTurningAwayOthersAreStillAnsweredAtOnce) {
+  std::vector<std::unique_ptr<QTcpSocket>> admitted;
+  while (admitted.size() < 30) admitted.push_back(Served());
+  std::vector<std::unique_ptr<QTcpSocket>> lingering;
+  while (std::ssize(lingering) < Listener::kMaxTurnedAwayPerAddress) lingering.push_back(Deaf("127.0.0.2"));
+  while (std::ssize(lingering) < 10) lingering.push_back(Deaf("127.0.0.5"));
+  Pass(0s);
+  for (const char* player : {"127.0.0.3", "127.0.0.4", "127.0.0.3"}) {
+    const auto refused = Connected(player);
+    EXPECT_TRUE(Until([&] { return refused->state() == QTcpSocket::UnconnectedState; })) << player;
     EXPECT_THAT(refused->readAll().toStdString(), StartsWith("HTTP/1.1 503 ")) << player;
   }
 }
