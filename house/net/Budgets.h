@@ -16,9 +16,11 @@ struct Budgets {
   struct Figures {
     int64_t maxUnsentBytes = kMaxUnsentBytes;
     int64_t maxUnreadBytes = kMaxUnreadBytes;
+    Turns::Reading reading = Turns::SteadyReading;
   };
 
-  explicit Budgets(const Figures& figures) : unsent(figures.maxUnsentBytes), unread(figures.maxUnreadBytes) {}
+  explicit Budgets(const Figures& figures)
+      : unsent(figures.maxUnsentBytes), unread(figures.maxUnreadBytes), turns(figures.reading) {}
 
   Backlog unsent;
   Backlog unread;

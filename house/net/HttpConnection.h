@@ -20,7 +20,7 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   ~HttpConnection() override;
 
   /// What has come of a request that is not yet whole.
-  int64_t Held() const override { return socket_->bytesAvailable(); }
+  int64_t Held() const override { return std::ssize(headBytes_) + socket_->bytesAvailable(); }
   void CutOff() override { socket_->abort(); }
   void TakeTurn() override { OnBytes(); }
 
@@ -29,6 +29,8 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   void OnBytes();
   /// False if no whole request is waiting.
   bool ServeNext();
+  /// Takes what has come of the next head, and parses it once it is whole. False until then.
+  bool ReadHead();
   /// Gives the connection its deadline for what it awaits.
   void Watch(bool hasServed);
   void HandOver(const HttpRequest& request);
@@ -41,6 +43,9 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   Upgrade upgrade_;
   Clock& clock_;
   Budgets& budgets_;
+  /// The next request's head, as far as it has come, and then parsed, until its body has come too.
+  std::string headBytes_;
+  std::optional<HttpHead> head_;
   Subscription deadline_;
   bool isAwaitingRequest_ = false;
   bool hasServed_ = false;

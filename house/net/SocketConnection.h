@@ -36,7 +36,7 @@ class SocketConnection : public QObject, public Backlog::Holder, public Turns::R
 
   /// Reads what can be answered now, as far as its address may.
   void OnBytes();
-  /// Takes the next frame or message that is whole, and counts the work.
+  /// Takes the next frame or message that is whole.
   std::optional<websocket::Incoming> Next();
   void OnMessage(const websocket::Incoming& message);
   void Send(const std::string& frame);

@@ -458,6 +458,44 @@ TEST_F(SmallBudgetsTest, OnceUnfinishedMessagesHoldMoreThanTheirBudgetOnlyAsMany
   EXPECT_EQ(AreOpen({seated.get(), idle.get()}), (std::vector{true, true}));
 }
 
+/// A house whose connections' work takes no time, but for what the test says that a request takes.
+class TimedTurnsTest : public ListenerTest {
+ protected:
+  TimedTurnsTest() {
+    endpoint.port = QUrl(listener.Url("/").c_str()).port();
+    // A request of one that the test names costly takes a second; the house hears of it in the order it serves them.
+    house.procedures.Add("work", [this](const Account&, const std::string& payload) {
+      served.push_back(payload);
+      if (payload.starts_with("costly")) now += 1s;
+      return std::string("{}");
+    });
+  }
+
+  /// Three requests of the work procedure, named after their sender, in one write.
+  static void Work(QTcpSocket& raw, std::string_view name) {
+    std::string frames;
+    for (int each = 1; each <= 3; ++each) {
+      frames += ClientFrame(0x81, Fill(R"({"id":$,"op":"rpc","rpc_id":"work","payload":"$ $"})", 1 + each, name, each));
+    }
+    raw.write(frames.data(), std::ssize(frames));
+  }
+
+  Duration now{};
+  std::vector<std::string> served;
+  Listener listener{"127.0.0.1", 0, house.api, house, house.sessions, {.reading = [this] { return now; }}};
+};
+
+TEST_F(TimedTurnsTest, AnAddressWhoseRequestTookMoreThanItsShareWaitsWhileAnotherIsServed) {
+  const link::Client client(transport, clock, endpoint);
+  const auto costly = Greeted(Await(client.AuthenticateSocial("practice:1:Ann", true, true)), "127.0.0.2");
+  const auto cheap = Greeted(Await(client.AuthenticateSocial("practice:2:Bob", true, true)), "127.0.0.3");
+  Work(*costly, "costly");
+  ASSERT_TRUE(Until([&] { return !served.empty(); }));
+  Work(*cheap, "cheap");
+  ASSERT_TRUE(Until([&] { return served.size() == 6; }));
+  EXPECT_THAT(served, testing::ElementsAre("costly 1", "cheap 1", "cheap 2", "cheap 3", "costly 2", "costly 3"));
+}
+
 /// While its house is made, the process may open only a few descriptors beyond those that the house keeps for itself.
 struct FewDescriptors {
   explicit FewDescriptors(int connections) {
