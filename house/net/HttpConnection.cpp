@@ -14,6 +14,8 @@ constexpr Duration kIdleLimit = 5min;
 /// For a whole request, its body included, from its first byte or from the opening of the connection. A client sends
 /// it at once, and waits no longer for the answer.
 constexpr Duration kRequestLimit = 10s;
+/// For a reply to be taken, from when it was written or its client last took some of it.
+constexpr Duration kReplyLimit = 10s;
 /// The bytes of a handshake's key, before they are written in base64 (RFC 6455, section 4.1).
 constexpr qsizetype kKeyBytes = 16;
 
@@ -47,13 +49,18 @@ HttpConnection::HttpConnection(QTcpSocket* socket, HttpApi& api, Upgrade upgrade
   socket->setParent(this);
   socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   socket->setReadBufferSize(kMaxHeadBytes);
+  FixSendBuffer(*socket);
   connect(socket, &QTcpSocket::readyRead, this, &HttpConnection::OnBytes);
-  connect(socket, &QTcpSocket::bytesWritten, this, &HttpConnection::OnBytes);
+  connect(socket, &QTcpSocket::bytesWritten, this, [this] {
+    WatchReply();
+    OnBytes();
+  });
   connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
   Watch(false);
 }
 
 HttpConnection::~HttpConnection() {
+  budgets_.unsent.Leave(unsent_);
   budgets_.unread.Leave(*this);
   budgets_.turns.Leave(*this);
 }
@@ -132,6 +139,8 @@ void HttpConnection::HandOver(const HttpRequest& request) {
                                 websocket::AcceptKey(key) + "\r\n\r\n"));
   deadline_.Reset();
   isHandedOver_ = true;
+  replyDeadline_.Reset();
+  budgets_.unsent.Leave(unsent_);
   budgets_.unread.Leave(*this);
   budgets_.turns.Leave(*this);
   socket_->disconnect(this);
@@ -141,6 +150,16 @@ void HttpConnection::HandOver(const HttpRequest& request) {
 
 void HttpConnection::Write(const HttpResponse& response) {
   socket_->write(QByteArray::fromStdString(response.Bytes()));
+  WatchReply();
+}
+
+void HttpConnection::WatchReply() {
+  budgets_.unsent.Update(unsent_);
+  // A client that leaves its reply untaken holds what it asked for in the house and in the system, and a connection
+  // between requests may idle for minutes.
+  replyDeadline_ = clock_.After(kReplyLimit, [this] {
+    if (Untaken(*socket_) > 0) socket_->abort();
+  });
 }
 
 void HttpConnection::Refuse(const Refusal& refusal) {

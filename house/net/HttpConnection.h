@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "house/net/Budgets.h"
+#include "house/net/HangUp.h"
 #include "house/server/HttpApi.h"
 
 namespace velmora::house {
@@ -25,6 +26,14 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   void TakeTurn() override { OnBytes(); }
 
  private:
+  /// What it has written and its client has not yet taken.
+  struct Unsent final : Backlog::Holder {
+    explicit Unsent(HttpConnection& connection) : connection(connection) {}
+    int64_t Held() const override { return Untaken(*connection.socket_); }
+    void CutOff() override { connection.socket_->abort(); }
+    HttpConnection& connection;
+  };
+
   /// Serves what has come whole, as far as its address may.
   void OnBytes();
   /// False if no whole request is waiting.
@@ -35,6 +44,8 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   void Watch(bool hasServed);
   void HandOver(const HttpRequest& request);
   void Write(const HttpResponse& response);
+  /// Counts what its client has not taken, which has to be taken within a time limit.
+  void WatchReply();
   /// Answers with the refusal, and hangs up.
   void Refuse(const Refusal& refusal);
 
@@ -47,6 +58,9 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   std::string headBytes_;
   std::optional<HttpHead> head_;
   Subscription deadline_;
+  /// For the client to take the last reply, as long as it takes none of it.
+  Subscription replyDeadline_;
+  Unsent unsent_{*this};
   bool isAwaitingRequest_ = false;
   bool hasServed_ = false;
   bool isHandedOver_ = false;

@@ -4,6 +4,7 @@
 #include <QTcpSocket>
 
 #include "house/net/Budgets.h"
+#include "house/net/HangUp.h"
 #include "house/net/WebSocketFrames.h"
 #include "house/server/SocketSession.h"
 
@@ -16,8 +17,8 @@ class SocketConnection : public QObject, public Backlog::Holder, public Turns::R
   SocketConnection(QTcpSocket* socket, Services& services, const Sessions& sessions, Budgets& budgets, QObject* parent);
   ~SocketConnection() override;
 
-  /// What waits to be sent.
-  int64_t Held() const override { return socket_->bytesToWrite(); }
+  /// What waits to be taken.
+  int64_t Held() const override { return Untaken(*socket_); }
   /// The session learns of it once the socket has gone, as it may be speaking now.
   void CutOff() override;
   void TakeTurn() override { OnBytes(); }

@@ -330,6 +330,25 @@ TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOffOnceItLeavesMoreThanTheLarges
   EXPECT_TRUE(Until([&] { return raw->readAll().isEmpty() && raw->state() == QTcpSocket::UnconnectedState; }));
 }
 
+TEST_F(ListenerTest, AReplyThatIsNotTakenWithinTenSecondsEndsItsConnection) {
+  house.procedures.Add("large", [](const Account&, const std::string&) { return std::string(1 << 20, 'x'); });
+  const link::Client client(transport, clock, endpoint);
+  const link::Session session = Await(client.AuthenticateSocial("practice:1:Ann", true, true));
+  const std::string body = R"({"rpc_id":"large","payload":"{}"})";
+  const std::string request = Fill("POST /api/rpc HTTP/1.1\r\nAuthorization: Bearer $\r\nContent-Length: $\r\n\r\n$",
+                                   session.Token(), body.size(), body);
+  const auto taking = Connected();
+  const auto leaving = Connected();
+  StopReading(*leaving);
+  for (QTcpSocket* raw : {taking.get(), leaving.get()}) raw->write(request.data(), std::ssize(request));
+  EXPECT_GT(Receive(*taking, 1 << 20), 1 << 20);
+  ASSERT_TRUE(UntilItTakesNoMore(*leaving));
+
+  Pass(10s);
+  EXPECT_LT(Receive(*leaving, 1 << 20), 1 << 20);
+  EXPECT_EQ(AreOpen({taking.get(), leaving.get()}), (std::vector{true, false}));
+}
+
 TEST_F(ListenerTest, OnceUnfinishedRequestsHoldMoreThanTheirBudgetThoseThatHoldTheMostAreCutOff) {
   const std::string head = "POST /api/rpc HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n";
   const int64_t most = 999'000;
