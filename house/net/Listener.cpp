@@ -105,9 +105,8 @@ void Listener::Refuse(QTcpSocket& socket, const QString& address, bool isHouseFu
   }
   ++turnedAway_;
   turnedAwayFrom_[address].push_back(&socket);
-  QObject::connect(&socket, &QObject::destroyed, &connections_, [this, address, turnedAway = &socket] {
-    LeavePlace(address, turnedAway);
-  });
+  QObject::connect(&socket, &QObject::destroyed, &connections_,
+                   [this, address, turnedAway = &socket] { LeavePlace(address, turnedAway); });
   QObject::connect(&socket, &QTcpSocket::disconnected, &socket, &QObject::deleteLater);
   const Refusal busy(isHouseFull ? "Too many connections." : "Too many connections from one address.",
                      Refusal::kUnavailable);

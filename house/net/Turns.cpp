@@ -26,9 +26,7 @@ bool Turns::MaySpend(const std::string& address) const {
   return spent == spent_.end() || spent->second < Share();
 }
 
-Duration Turns::Share() const {
-  return std::max(kLeastShare, kRound / std::max(addressesBefore_, std::ssize(spent_)));
-}
+Duration Turns::Share() const { return std::max(kLeastShare, kRound / std::max(addressesBefore_, std::ssize(spent_))); }
 
 void Turns::Spend(const std::string& address, Duration work) {
   spent_[address] += work;

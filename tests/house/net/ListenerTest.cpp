@@ -453,8 +453,8 @@ class SmallBudgetsTest : public ListenerTest {
 
   SmallBudgetsTest() { endpoint.port = QUrl(listener.Url("/").c_str()).port(); }
 
-  Listener listener{"127.0.0.1", 0, house.api, house, house.sessions,
-                    {.maxUnsentBytes = kBudget, .maxUnreadBytes = kBudget}};
+  Listener listener{
+      "127.0.0.1", 0, house.api, house, house.sessions, {.maxUnsentBytes = kBudget, .maxUnreadBytes = kBudget}};
 };
 
 TEST_F(SmallBudgetsTest, OnceUnfinishedMessagesHoldMoreThanTheirBudgetOnlyAsManyAsNeededAreCutOff) {
