@@ -155,10 +155,19 @@ void HttpConnection::Write(const HttpResponse& response) {
 
 void HttpConnection::WatchReply() {
   budgets_.unsent.Update(unsent_);
+  // Progress puts the deadline off without a timer of its own, as replies go out in many pieces.
+  takenAt_ = clock_.Elapsed();
+  if (!replyDeadline_.IsActive()) AwaitTaking(kReplyLimit);
+}
+
+void HttpConnection::AwaitTaking(Duration delay) {
   // A client that leaves its reply untaken holds what it asked for in the house and in the system, and a connection
   // between requests may idle for minutes.
-  replyDeadline_ = clock_.After(kReplyLimit, [this] {
-    if (Untaken(*socket_) > 0) socket_->abort();
+  replyDeadline_ = clock_.After(delay, [this] {
+    if (Untaken(*socket_) == 0) return;
+    const Duration since = clock_.Elapsed() - takenAt_;
+    if (since >= kReplyLimit) return socket_->abort();
+    AwaitTaking(kReplyLimit - since);
   });
 }
 

@@ -46,6 +46,8 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   void Write(const HttpResponse& response);
   /// Counts what its client has not taken, which has to be taken within a time limit.
   void WatchReply();
+  /// Ends the connection after the delay, unless its client has taken all or some of its reply meanwhile.
+  void AwaitTaking(Duration delay);
   /// Answers with the refusal, and hangs up.
   void Refuse(const Refusal& refusal);
 
@@ -60,6 +62,8 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   Subscription deadline_;
   /// For the client to take the last reply, as long as it takes none of it.
   Subscription replyDeadline_;
+  /// When the client last took some, or a reply was written.
+  Duration takenAt_{};
   Unsent unsent_{*this};
   bool isAwaitingRequest_ = false;
   bool hasServed_ = false;

@@ -155,6 +155,14 @@ class ListenerTest : public testing::Test {
     return open;
   }
 
+  /// A request of the account's whose reply takes this many bytes and a few.
+  std::string AskingForReplyOf(const link::Session& session, int64_t bytes) {
+    house.procedures.Add("large", [bytes](const Account&, const std::string&) { return std::string(bytes, 'x'); });
+    const std::string body = R"({"rpc_id":"large","payload":"{}"})";
+    return Fill("POST /api/rpc HTTP/1.1\r\nAuthorization: Bearer $\r\nContent-Length: $\r\n\r\n$", session.Token(),
+                body.size(), body);
+  }
+
   static constexpr std::string_view kHandshake =
       "GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
       "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
@@ -331,12 +339,8 @@ TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOffOnceItLeavesMoreThanTheLarges
 }
 
 TEST_F(ListenerTest, AReplyThatIsNotTakenWithinTenSecondsEndsItsConnection) {
-  house.procedures.Add("large", [](const Account&, const std::string&) { return std::string(1 << 20, 'x'); });
   const link::Client client(transport, clock, endpoint);
-  const link::Session session = Await(client.AuthenticateSocial("practice:1:Ann", true, true));
-  const std::string body = R"({"rpc_id":"large","payload":"{}"})";
-  const std::string request = Fill("POST /api/rpc HTTP/1.1\r\nAuthorization: Bearer $\r\nContent-Length: $\r\n\r\n$",
-                                   session.Token(), body.size(), body);
+  const std::string request = AskingForReplyOf(Await(client.AuthenticateSocial("practice:1:Ann", true, true)), 1 << 20);
   const auto taking = Connected();
   const auto leaving = Connected();
   StopReading(*leaving);
@@ -475,6 +479,20 @@ TEST_F(SmallBudgetsTest, OnceUnfinishedMessagesHoldMoreThanTheirBudgetOnlyAsMany
   for (const auto& raw : holding) raws.push_back(raw.get());
   EXPECT_EQ(std::ranges::count(AreOpen(raws), false), 2);
   EXPECT_EQ(AreOpen({seated.get(), idle.get()}), (std::vector{true, true}));
+}
+
+TEST_F(SmallBudgetsTest, AReplyThatIsNotTakenCountsAgainstTheBudgetForWhatGoesUnsent) {
+  const link::Client client(transport, clock, endpoint);
+  const link::Session session = Await(client.AuthenticateSocial("practice:1:Ann", true, true));
+  const auto seated = Greeted(session, "127.0.0.9");
+  const auto idle = Served("127.0.0.8");
+  const std::string request = AskingForReplyOf(session, 4 * kBudget);
+  const auto leaving = Connected("127.0.0.2");
+  StopReading(*leaving);
+  leaving->write(request.data(), std::ssize(request));
+  Pass(0s);
+  EXPECT_LT(Receive(*leaving, 4 * kBudget), 4 * kBudget);
+  EXPECT_EQ(AreOpen({leaving.get(), seated.get(), idle.get()}), (std::vector{false, true, true}));
 }
 
 /// A house whose connections' work takes no time, but for what the test says that a request takes.
