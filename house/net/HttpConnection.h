@@ -20,8 +20,10 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   HttpConnection(QTcpSocket* socket, HttpApi& api, Upgrade upgrade, Clock& clock, Budgets& budgets, QObject* parent);
   ~HttpConnection() override;
 
-  /// What has come of a request that is not yet whole.
-  int64_t Held() const override { return std::ssize(headBytes_) + socket_->bytesAvailable(); }
+  /// What has come of a request that is not yet whole, its head counted as it came until it has been served.
+  int64_t Held() const override {
+    return std::ssize(headBytes_) + (head_ ? head_->size : 0) + socket_->bytesAvailable();
+  }
   void CutOff() override { socket_->abort(); }
   void TakeTurn() override { OnBytes(); }
 

@@ -500,7 +500,8 @@ class TimedTurnsTest : public ListenerTest {
  protected:
   TimedTurnsTest() {
     endpoint.port = QUrl(listener.Url("/").c_str()).port();
-    // A request of one that the test names costly takes a tenth of a second; the house hears of it in the order it serves them.
+    // A request of one that the test names costly takes a tenth of a second; the house hears of it in the order it
+    // serves them.
     house.procedures.Add("work", [this](const Account&, const std::string& payload) {
       served.push_back(payload);
       if (payload.starts_with("costly")) now += 100ms;
