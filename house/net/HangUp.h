@@ -12,7 +12,7 @@ constexpr Duration kHangUpLimit = 2s;
 
 /// What the connection asks of the system for what it has sent and its client has not yet taken. A fixed size, as the
 /// system would otherwise let it grow to a few mebibytes for a client that does not read.
-constexpr int kSendBufferBytes = 64 << 10;
+constexpr int kSendBufferBytes = 16 << 10;
 
 /// Gives the connection its send buffer of `kSendBufferBytes`.
 void FixSendBuffer(QTcpSocket& socket);
