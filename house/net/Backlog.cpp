@@ -28,7 +28,8 @@ void Backlog::Update(Holder& holder) {
   }
   std::ranges::sort(largestFirst, std::greater{});
   for (const auto& [bytes, each] : largestFirst) {
-    if (total_ <= budget_) break;
+    // Cutting off one that holds nothing would give nothing back.
+    if (total_ <= budget_ || bytes == 0) break;
     each->CutOff();
     held_[each] = each->Held();
     total_ -= bytes - held_[each];

@@ -12,8 +12,18 @@ struct Budgets {
   /// What all the connections together may hold of requests and messages that have not yet come whole, likewise.
   static constexpr int64_t kMaxUnreadBytes = 32 << 20;
 
-  Backlog unsent{kMaxUnsentBytes};
-  Backlog unread{kMaxUnreadBytes};
+  /// Those that a house keeps, unless it is given others, as a test that would see them passed may be.
+  struct Figures {
+    int64_t maxUnsentBytes = kMaxUnsentBytes;
+    int64_t maxUnreadBytes = kMaxUnreadBytes;
+    Turns::Reading reading = Turns::SteadyReading;
+  };
+
+  explicit Budgets(const Figures& figures)
+      : unsent(figures.maxUnsentBytes), unread(figures.maxUnreadBytes), turns(figures.reading) {}
+
+  Backlog unsent;
+  Backlog unread;
   Turns turns;
 };
 

@@ -1,5 +1,7 @@
 #include "house/net/HangUp.h"
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include "house/server/Http.h"
@@ -35,6 +37,18 @@ class Hanging final : public QObject {
 };
 
 }  // namespace
+
+void FixSendBuffer(QTcpSocket& socket) {
+  const int size = kSendBufferBytes;
+  setsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
+}
+
+int64_t Untaken(const QTcpSocket& socket) {
+  int unacknowledged = 0;
+  const auto descriptor = static_cast<int>(socket.socketDescriptor());
+  if (descriptor < 0 || ioctl(descriptor, SIOCOUTQ, &unacknowledged) != 0) unacknowledged = 0;
+  return socket.bytesToWrite() + unacknowledged;
+}
 
 void HangUp(QTcpSocket& socket, Clock& clock) { new Hanging(socket, clock); }
 

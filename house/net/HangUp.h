@@ -10,6 +10,16 @@ namespace velmora::house {
 /// How long a connection that the house ends may take to let its last bytes go.
 constexpr Duration kHangUpLimit = 2s;
 
+/// What the connection asks of the system for what it has sent and its client has not yet taken. A fixed size, as the
+/// system would otherwise let it grow to a few mebibytes for a client that does not read.
+constexpr int kSendBufferBytes = 16 << 10;
+
+/// Gives the connection its send buffer of `kSendBufferBytes`.
+void FixSendBuffer(QTcpSocket& socket);
+
+/// What has been written to the connection and its client has not taken, in the house's buffer and the system's.
+int64_t Untaken(const QTcpSocket& socket);
+
 /// Ends a connection without losing what was written to it. Once that has gone, the house stops writing and drops
 /// whatever still comes, until the client closes too; after `kHangUpLimit` it aborts. This takes over the socket's
 /// reading, and its owner learns of the end from `disconnected`.

@@ -14,6 +14,8 @@ constexpr Duration kIdleLimit = 5min;
 /// For a whole request, its body included, from its first byte or from the opening of the connection. A client sends
 /// it at once, and waits no longer for the answer.
 constexpr Duration kRequestLimit = 10s;
+/// For a reply to be taken, from when it was written or its client last took some of it.
+constexpr Duration kReplyLimit = 10s;
 /// The bytes of a handshake's key, before they are written in base64 (RFC 6455, section 4.1).
 constexpr qsizetype kKeyBytes = 16;
 
@@ -47,13 +49,18 @@ HttpConnection::HttpConnection(QTcpSocket* socket, HttpApi& api, Upgrade upgrade
   socket->setParent(this);
   socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   socket->setReadBufferSize(kMaxHeadBytes);
+  FixSendBuffer(*socket);
   connect(socket, &QTcpSocket::readyRead, this, &HttpConnection::OnBytes);
-  connect(socket, &QTcpSocket::bytesWritten, this, &HttpConnection::OnBytes);
+  connect(socket, &QTcpSocket::bytesWritten, this, [this] {
+    WatchReply();
+    OnBytes();
+  });
   connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
   Watch(false);
 }
 
 HttpConnection::~HttpConnection() {
+  budgets_.unsent.Leave(unsent_);
   budgets_.unread.Leave(*this);
   budgets_.turns.Leave(*this);
 }
@@ -61,11 +68,12 @@ HttpConnection::~HttpConnection() {
 void HttpConnection::OnBytes() {
   Turns& turns = budgets_.turns;
   if (turns.IsWaiting(*this)) return;
+  Turns::Turn turn(turns, *this);
   try {
     bool hasServed = false;
     // A client that does not read its replies gets no further ones.
     while (socket_->state() == QTcpSocket::ConnectedState && socket_->bytesToWrite() == 0) {
-      if (!turns.MaySpend(*this)) {
+      if (!turn.MayGoOn()) {
         turns.Wait(*this);
         break;
       }
@@ -82,24 +90,41 @@ void HttpConnection::OnBytes() {
 }
 
 bool HttpConnection::ServeNext() {
-  auto head = ParseHttpHead(socket_->peek(kMaxHeadBytes).toStdString());
-  // A body is read once its head has asked for it, so that what comes after a head, such as the first frames of a
-  // socket, is read no more than a head at a time.
-  socket_->setReadBufferSize(std::max(kMaxHeadBytes, head ? head->size + head->bodySize : 0));
-  if (!head || socket_->bytesAvailable() < head->size + head->bodySize) return false;
-  HttpRequest& request = head->request;
-  socket_->skip(head->size);
+  if (!head_ && !ReadHead()) return false;
+  if (socket_->bytesAvailable() < head_->bodySize) return false;
+  HttpHead head = *std::exchange(head_, std::nullopt);
+  HttpRequest& request = head.request;
   if (request.path == link::kSocketPath && EqualsIgnoringCase(request.Header("Upgrade"), "websocket")) {
     HandOver(request);
     return false;
   }
 
-  request.body = socket_->read(head->bodySize).toStdString();
+  request.body = socket_->read(head.bodySize).toStdString();
   request.isLoopback = socket_->peerAddress().isLoopback();
-  budgets_.turns.Spend(*this, head->size + head->bodySize + Turns::kRequestWork);
   Write(api_.Handle(request));
   if (EqualsIgnoringCase(request.Header("Connection"), "close")) socket_->disconnectFromHost();
   return true;
+}
+
+bool HttpConnection::ReadHead() {
+  // A line at a time, so that nothing after the head is taken with it, such as the first frames of a socket.
+  while (socket_->canReadLine()) {
+    headBytes_ += socket_->readLine().toStdString();
+    if (headBytes_.ends_with("\r\n\r\n")) {
+      head_ = ParseHttpHead(headBytes_);
+      headBytes_.clear();
+      // A body is read once its head has asked for it, so that what comes after a head is read no more than a head
+      // at a time.
+      socket_->setReadBufferSize(std::max(kMaxHeadBytes, head_->bodySize));
+      return true;
+    }
+    if (std::ssize(headBytes_) >= kMaxHeadBytes) break;
+  }
+  if (std::ssize(headBytes_) + socket_->bytesAvailable() >= kMaxHeadBytes) {
+    throw Refusal("Request head too large.", Refusal::kHeadTooLarge);
+  }
+  socket_->setReadBufferSize(kMaxHeadBytes - std::ssize(headBytes_));
+  return false;
 }
 
 void HttpConnection::HandOver(const HttpRequest& request) {
@@ -114,6 +139,8 @@ void HttpConnection::HandOver(const HttpRequest& request) {
                                 websocket::AcceptKey(key) + "\r\n\r\n"));
   deadline_.Reset();
   isHandedOver_ = true;
+  replyDeadline_.Reset();
+  budgets_.unsent.Leave(unsent_);
   budgets_.unread.Leave(*this);
   budgets_.turns.Leave(*this);
   socket_->disconnect(this);
@@ -123,6 +150,25 @@ void HttpConnection::HandOver(const HttpRequest& request) {
 
 void HttpConnection::Write(const HttpResponse& response) {
   socket_->write(QByteArray::fromStdString(response.Bytes()));
+  WatchReply();
+}
+
+void HttpConnection::WatchReply() {
+  budgets_.unsent.Update(unsent_);
+  // Progress puts the deadline off without a timer of its own, as replies go out in many pieces.
+  takenAt_ = clock_.Elapsed();
+  if (!replyDeadline_.IsActive()) AwaitTaking(kReplyLimit);
+}
+
+void HttpConnection::AwaitTaking(Duration delay) {
+  // A client that leaves its reply untaken holds what it asked for in the house and in the system, and a connection
+  // between requests may idle for minutes.
+  replyDeadline_ = clock_.After(delay, [this] {
+    if (Untaken(*socket_) == 0) return;
+    const Duration since = clock_.Elapsed() - takenAt_;
+    if (since >= kReplyLimit) return socket_->abort();
+    AwaitTaking(kReplyLimit - since);
+  });
 }
 
 void HttpConnection::Refuse(const Refusal& refusal) {
@@ -135,7 +181,7 @@ void HttpConnection::Refuse(const Refusal& refusal) {
 void HttpConnection::Watch(bool hasServed) {
   hasServed_ = hasServed_ || hasServed;
   // Once a request has begun, a client that trickles it in, its head or its body, does not put off its deadline.
-  const bool isAwaitingRequest = socket_->bytesAvailable() > 0 || !hasServed_;
+  const bool isAwaitingRequest = head_ || Held() > 0 || !hasServed_;
   if (isAwaitingRequest == isAwaitingRequest_ && !hasServed) return;
   isAwaitingRequest_ = isAwaitingRequest;
   deadline_ = clock_.After(isAwaitingRequest ? kRequestLimit : kIdleLimit, [this, isAwaitingRequest] {

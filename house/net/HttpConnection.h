@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "house/net/Budgets.h"
+#include "house/net/HangUp.h"
 #include "house/server/HttpApi.h"
 
 namespace velmora::house {
@@ -19,20 +20,36 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   HttpConnection(QTcpSocket* socket, HttpApi& api, Upgrade upgrade, Clock& clock, Budgets& budgets, QObject* parent);
   ~HttpConnection() override;
 
-  /// What has come of a request that is not yet whole.
-  int64_t Held() const override { return socket_->bytesAvailable(); }
+  /// What has come of a request that is not yet whole, its head counted as it came until it has been served.
+  int64_t Held() const override {
+    return std::ssize(headBytes_) + (head_ ? head_->size : 0) + socket_->bytesAvailable();
+  }
   void CutOff() override { socket_->abort(); }
   void TakeTurn() override { OnBytes(); }
 
  private:
+  /// What it has written and its client has not yet taken.
+  struct Unsent final : Backlog::Holder {
+    explicit Unsent(HttpConnection& connection) : connection(connection) {}
+    int64_t Held() const override { return Untaken(*connection.socket_); }
+    void CutOff() override { connection.socket_->abort(); }
+    HttpConnection& connection;
+  };
+
   /// Serves what has come whole, as far as its address may.
   void OnBytes();
   /// False if no whole request is waiting.
   bool ServeNext();
+  /// Takes what has come of the next head, and parses it once it is whole. False until then.
+  bool ReadHead();
   /// Gives the connection its deadline for what it awaits.
   void Watch(bool hasServed);
   void HandOver(const HttpRequest& request);
   void Write(const HttpResponse& response);
+  /// Counts what its client has not taken, which has to be taken within a time limit.
+  void WatchReply();
+  /// Ends the connection after the delay, unless its client has taken all or some of its reply meanwhile.
+  void AwaitTaking(Duration delay);
   /// Answers with the refusal, and hangs up.
   void Refuse(const Refusal& refusal);
 
@@ -41,7 +58,15 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   Upgrade upgrade_;
   Clock& clock_;
   Budgets& budgets_;
+  /// The next request's head, as far as it has come, and then parsed, until its body has come too.
+  std::string headBytes_;
+  std::optional<HttpHead> head_;
   Subscription deadline_;
+  /// For the client to take the last reply, as long as it takes none of it.
+  Subscription replyDeadline_;
+  /// When the client last took some, or a reply was written.
+  Duration takenAt_{};
+  Unsent unsent_{*this};
   bool isAwaitingRequest_ = false;
   bool hasServed_ = false;
   bool isHandedOver_ = false;

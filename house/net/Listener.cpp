@@ -34,12 +34,13 @@ int DescriptorsForConnections() {
 }  // namespace
 
 Listener::Listener(const std::string& address, uint16_t port, HttpApi& api, Services& services,
-                   const Sessions& sessions)
+                   const Sessions& sessions, const Budgets::Figures& budgets)
     : api_(api),
       services_(services),
       sessions_(sessions),
       maxOpen_(DescriptorsForConnections()),
-      maxAdmitted_(std::max(1, maxOpen_ - std::min(kMaxTurningAway, maxOpen_ / 4))) {
+      maxAdmitted_(std::max(1, maxOpen_ - std::min(kMaxTurningAway, maxOpen_ / 4))),
+      budgets_(budgets) {
   // Any that the house does not take yet wait in the system's queue, holding no descriptor of the house.
   server_.setMaxPendingConnections(1);
   // A connection that finds the queue full is retried by its client only a second later.
@@ -58,12 +59,10 @@ Listener::Listener(const std::string& address, uint16_t port, HttpApi& api, Serv
 }
 
 void Listener::Accept() {
-  while (open_ < maxOpen_) {
-    QTcpSocket* socket = server_.nextPendingConnection();
-    if (!socket) return;
-    ++open_;
+  // Even a full house takes every connection at once, to answer it or to drop it: one left waiting in the system's
+  // queue would wait behind all those that came before it.
+  while (QTcpSocket* socket = server_.nextPendingConnection()) {
     QObject::connect(socket, &QObject::destroyed, &connections_, [this] {
-      if (open_-- == maxOpen_) QMetaObject::invokeMethod(&connections_, [this] { Resume(); }, Qt::QueuedConnection);
       // The heap keeps what it has been given back, and after a crowd has gone the house would go on holding what
       // the crowd made it take.
       if (!tidy_.IsActive()) tidy_ = services_.clock.After(kTidyDelay, [] { malloc_trim(0); });
@@ -74,8 +73,6 @@ void Listener::Accept() {
     };
     new HttpConnection(socket, api_, upgrade, services_.clock, budgets_, &connections_);
   }
-  // Without a descriptor to spare for answering, the next connection waits until one of these ends.
-  server_.pauseAccepting();
 }
 
 bool Listener::Admit(QTcpSocket& socket) {
@@ -97,28 +94,44 @@ bool Listener::Admit(QTcpSocket& socket) {
 
 void Listener::Refuse(QTcpSocket& socket, const QString& address, bool isHouseFull) {
   // An answer holds a descriptor until it has gone, and the places for that are few. An address that sends more than
-  // its part of them would keep the others from being answered, or from being taken at all.
+  // its part of them would keep the others from being answered. When all are taken, a newcomer takes the oldest place
+  // of the address that has the most, if that has more than its own.
   const int places = maxOpen_ - maxAdmitted_;
-  if (turnedAway_ >= places || turnedAwayFrom_[address] >= std::min(kMaxTurnedAwayPerAddress, places)) {
-    if (turnedAwayFrom_[address] == 0) turnedAwayFrom_.erase(address);
+  const int own = turnedAwayFrom_.contains(address) ? static_cast<int>(turnedAwayFrom_[address].size()) : 0;
+  if (own >= std::min(kMaxTurnedAwayPerAddress, places) || (turnedAway_ >= places && !GiveUpAPlace(own))) {
     socket.abort();
     delete &socket;
     return;
   }
   ++turnedAway_;
-  ++turnedAwayFrom_[address];
-  QObject::connect(&socket, &QObject::destroyed, &connections_, [this, address] {
-    --turnedAway_;
-    if (--turnedAwayFrom_[address] == 0) turnedAwayFrom_.erase(address);
-  });
+  turnedAwayFrom_[address].push_back(&socket);
+  QObject::connect(&socket, &QObject::destroyed, &connections_,
+                   [this, address, turnedAway = &socket] { LeavePlace(address, turnedAway); });
   QObject::connect(&socket, &QTcpSocket::disconnected, &socket, &QObject::deleteLater);
   const Refusal busy(isHouseFull ? "Too many connections." : "Too many connections from one address.",
                      Refusal::kUnavailable);
   TurnAway(socket, busy, services_.clock);
 }
 
+bool Listener::GiveUpAPlace(int than) {
+  const auto most = std::ranges::max_element(
+      turnedAwayFrom_, [](const auto& one, const auto& other) { return one.second.size() < other.second.size(); });
+  if (most == turnedAwayFrom_.end() || std::ssize(most->second) <= than) return false;
+  QTcpSocket* oldest = most->second.front();
+  LeavePlace(most->first, oldest);
+  // It has had its answer, and what it has not taken of it yet it loses.
+  oldest->abort();
+  return true;
+}
+
+void Listener::LeavePlace(const QString& address, const QTcpSocket* socket) {
+  const auto from = turnedAwayFrom_.find(address);
+  if (from == turnedAwayFrom_.end() || std::erase(from->second, socket) == 0) return;
+  --turnedAway_;
+  if (from->second.empty()) turnedAwayFrom_.erase(from);
+}
+
 void Listener::Resume() {
-  if (open_ >= maxOpen_) return;
   retry_.Reset();
   server_.resumeAccepting();
   Accept();

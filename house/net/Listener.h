@@ -2,6 +2,7 @@
 
 #include <QTcpServer>
 
+#include <deque>
 #include <map>
 
 #include "house/net/Budgets.h"
@@ -22,35 +23,39 @@ class Listener {
   static constexpr int kMaxConnections = 1024;
 
   /// Throws if it cannot listen there. The descriptors that the house may open are counted now.
-  Listener(const std::string& address, uint16_t port, HttpApi& api, Services& services, const Sessions& sessions);
+  Listener(const std::string& address, uint16_t port, HttpApi& api, Services& services, const Sessions& sessions,
+           const Budgets::Figures& budgets = {});
 
   /// How a client on this machine reaches that path.
   std::string Url(std::string_view path) const;
 
  private:
-  /// Takes the connections that wait, as long as there are descriptors to answer them with.
+  /// Takes the connections that wait.
   void Accept();
   /// Admits a new connection unless the house or its address has too many, and turns it away if so.
   bool Admit(QTcpSocket& socket);
   /// Answers with 503 where that takes a place that the address may have, and drops the connection at once otherwise.
   void Refuse(QTcpSocket& socket, const QString& address, bool isHouseFull);
-  /// After a connection has ended, or the system had no descriptor to spare.
+  /// Ends the oldest of the connections being turned away from the address that has most of them, if it has more
+  /// than `than`, and says whether it did.
+  bool GiveUpAPlace(int than);
+  void LeavePlace(const QString& address, const QTcpSocket* socket);
+  /// After the system had no descriptor to spare.
   void Resume();
 
   HttpApi& api_;
   Services& services_;
   const Sessions& sessions_;
   QTcpServer server_;
-  /// Connections in all, those being turned away included; accepting stops at the second.
-  int open_ = 0;
+  /// Connections in all, those being turned away included.
   int maxOpen_;
   /// Those admitted.
   int admitted_ = 0;
   int maxAdmitted_;
   std::map<QString, int> openFrom_;
-  /// Those being turned away.
+  /// Those being turned away, each address's oldest first.
   int turnedAway_ = 0;
-  std::map<QString, int> turnedAwayFrom_;
+  std::map<QString, std::deque<QTcpSocket*>> turnedAwayFrom_;
   Subscription retry_;
   Subscription tidy_;
   Budgets budgets_;

@@ -61,10 +61,11 @@ void SocketConnection::CutOff() {
 void SocketConnection::OnBytes() {
   Turns& turns = budgets_.turns;
   if (turns.IsWaiting(*this)) return;
+  Turns::Turn turn(turns, *this);
   bool hasRead = false;
   try {
     while (!isClosing_ && socket_->bytesToWrite() <= kMaxUnsentToRead) {
-      if (!turns.MaySpend(*this)) {
+      if (!turn.MayGoOn()) {
         turns.Wait(*this);
         break;
       }
@@ -89,14 +90,9 @@ void SocketConnection::OnBytes() {
 
 std::optional<websocket::Incoming> SocketConnection::Next() {
   const int64_t frames = reader_.FrameCount();
-  const int64_t bytes = reader_.ByteCount();
   auto message = reader_.Next();
-  if (reader_.FrameCount() == frames) return message;
   // Any frame, a piece of a message too, is a sign of life.
-  session_.Hear();
-  const bool isRequest = message && message->opcode == websocket::Opcode::Text;
-  budgets_.turns.Spend(*this, reader_.ByteCount() - bytes + (reader_.FrameCount() - frames) * Turns::kFrameWork +
-                                  (isRequest ? Turns::kRequestWork : 0));
+  if (reader_.FrameCount() != frames) session_.Hear();
   return message;
 }
 

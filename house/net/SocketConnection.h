@@ -4,6 +4,7 @@
 #include <QTcpSocket>
 
 #include "house/net/Budgets.h"
+#include "house/net/HangUp.h"
 #include "house/net/WebSocketFrames.h"
 #include "house/server/SocketSession.h"
 
@@ -16,8 +17,8 @@ class SocketConnection : public QObject, public Backlog::Holder, public Turns::R
   SocketConnection(QTcpSocket* socket, Services& services, const Sessions& sessions, Budgets& budgets, QObject* parent);
   ~SocketConnection() override;
 
-  /// What waits to be sent.
-  int64_t Held() const override { return socket_->bytesToWrite(); }
+  /// What waits to be taken.
+  int64_t Held() const override { return Untaken(*socket_); }
   /// The session learns of it once the socket has gone, as it may be speaking now.
   void CutOff() override;
   void TakeTurn() override { OnBytes(); }
@@ -26,14 +27,17 @@ class SocketConnection : public QObject, public Backlog::Holder, public Turns::R
   /// What has come and waits for the rest of its frame or message.
   struct Unread final : Backlog::Holder {
     explicit Unread(SocketConnection& connection) : connection(connection) {}
-    int64_t Held() const override { return connection.socket_->bytesAvailable() + connection.reader_.Held(); }
+    /// Nothing once the socket is closing: what its reader still keeps is never read on, and goes with it.
+    int64_t Held() const override {
+      return connection.isClosing_ ? 0 : connection.socket_->bytesAvailable() + connection.reader_.Held();
+    }
     void CutOff() override { connection.CutOff(); }
     SocketConnection& connection;
   };
 
   /// Reads what can be answered now, as far as its address may.
   void OnBytes();
-  /// Takes the next frame or message that is whole, and counts the work.
+  /// Takes the next frame or message that is whole.
   std::optional<websocket::Incoming> Next();
   void OnMessage(const websocket::Incoming& message);
   void Send(const std::string& frame);

@@ -6,13 +6,14 @@ namespace velmora::house {
 namespace {
 
 struct Holder final : Backlog::Holder {
-  explicit Holder(int64_t bytes) : unsent(bytes) {}
+  explicit Holder(int64_t bytes, bool isClearedByACut = true) : unsent(bytes), isClearedByACut(isClearedByACut) {}
   int64_t Held() const override { return unsent; }
   void CutOff() override {
     isCut = true;
-    unsent = 0;
+    if (isClearedByACut) unsent = 0;
   }
   int64_t unsent;
+  bool isClearedByACut;
   bool isCut = false;
 };
 
@@ -49,6 +50,14 @@ TEST(Backlog, OnceTheWholePassesTheBudgetThoseThatHoldTheMostAreCutOff) {
   holders[0].unsent = 101;
   backlog.Update(holders[0]);
   EXPECT_TRUE(holders[0].isCut);
+}
+
+TEST(Backlog, ACutNeverReachesOneThatHoldsNothing) {
+  Backlog backlog(100);
+  // Should a cut give nothing back, the rest go before the whole is under the budget, but only those that hold some.
+  std::vector<Holder> holders{Holder(0), Holder(60, false), Holder(50, false), Holder(0)};
+  for (Holder& holder : holders) backlog.Update(holder);
+  EXPECT_EQ(AreCut(holders), (std::vector{false, true, true, false}));
 }
 
 }  // namespace

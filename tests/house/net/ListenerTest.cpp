@@ -66,8 +66,8 @@ class ListenerTest : public testing::Test {
   }
 
   /// A socket of its own, past its opening handshake.
-  std::unique_ptr<QTcpSocket> Upgraded() {
-    auto raw = Connected();
+  std::unique_ptr<QTcpSocket> Upgraded(const QString& from = "127.0.0.1") {
+    auto raw = Connected(from);
     // Small frames go at once, rather than wait for the house to acknowledge the last.
     raw->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     raw->write(kHandshake.data(), std::ssize(kHandshake));
@@ -83,8 +83,8 @@ class ListenerTest : public testing::Test {
   }
 
   /// A socket of its own that has said hello as the account, which the house can then push to.
-  std::unique_ptr<QTcpSocket> Greeted(const link::Session& session) {
-    auto raw = Upgraded();
+  std::unique_ptr<QTcpSocket> Greeted(const link::Session& session, const QString& from = "127.0.0.1") {
+    auto raw = Upgraded(from);
     const std::string hello = ClientFrame(0x81, Fill(R"({"id":1,"op":"hello","token":"$"})", session.Token()));
     raw->write(hello.data(), std::ssize(hello));
     EXPECT_TRUE(Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; }));
@@ -153,6 +153,14 @@ class ListenerTest : public testing::Test {
     std::vector<bool> open;
     for (QTcpSocket* raw : raws) open.push_back(raw->state() == QTcpSocket::ConnectedState);
     return open;
+  }
+
+  /// A request of the account's whose reply takes this many bytes and a few.
+  std::string AskingForReplyOf(const link::Session& session, int64_t bytes) {
+    house.procedures.Add("large", [bytes](const Account&, const std::string&) { return std::string(bytes, 'x'); });
+    const std::string body = R"({"rpc_id":"large","payload":"{}"})";
+    return Fill("POST /api/rpc HTTP/1.1\r\nAuthorization: Bearer $\r\nContent-Length: $\r\n\r\n$", session.Token(),
+                body.size(), body);
   }
 
   static constexpr std::string_view kHandshake =
@@ -330,6 +338,21 @@ TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOffOnceItLeavesMoreThanTheLarges
   EXPECT_TRUE(Until([&] { return raw->readAll().isEmpty() && raw->state() == QTcpSocket::UnconnectedState; }));
 }
 
+TEST_F(ListenerTest, AReplyThatIsNotTakenWithinTenSecondsEndsItsConnection) {
+  const link::Client client(transport, clock, endpoint);
+  const std::string request = AskingForReplyOf(Await(client.AuthenticateSocial("practice:1:Ann", true, true)), 1 << 20);
+  const auto taking = Connected();
+  const auto leaving = Connected();
+  StopReading(*leaving);
+  for (QTcpSocket* raw : {taking.get(), leaving.get()}) raw->write(request.data(), std::ssize(request));
+  EXPECT_GT(Receive(*taking, 1 << 20), 1 << 20);
+  ASSERT_TRUE(UntilItTakesNoMore(*leaving));
+
+  Pass(10s);
+  EXPECT_LT(Receive(*leaving, 1 << 20), 1 << 20);
+  EXPECT_EQ(AreOpen({taking.get(), leaving.get()}), (std::vector{true, false}));
+}
+
 TEST_F(ListenerTest, OnceUnfinishedRequestsHoldMoreThanTheirBudgetThoseThatHoldTheMostAreCutOff) {
   const std::string head = "POST /api/rpc HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n";
   const int64_t most = 999'000;
@@ -427,6 +450,90 @@ TEST_F(ListenerTest, AnAddressThatIsTurnedAwayHasAFewPlacesForItAndWhatItSendsBe
   const auto player = Served("127.0.0.2");
 }
 
+/// A house whose budgets for what its connections hold are a few kilobytes, so that a test passes them quickly.
+class SmallBudgetsTest : public ListenerTest {
+ protected:
+  static constexpr int64_t kBudget = 31'000;
+
+  SmallBudgetsTest() { endpoint.port = QUrl(listener.Url("/").c_str()).port(); }
+
+  Listener listener{
+      "127.0.0.1", 0, house.api, house, house.sessions, {.maxUnsentBytes = kBudget, .maxUnreadBytes = kBudget}};
+};
+
+TEST_F(SmallBudgetsTest, OnceUnfinishedMessagesHoldMoreThanTheirBudgetOnlyAsManyAsNeededAreCutOff) {
+  const link::Client client(transport, clock, endpoint);
+  const auto seated = Greeted(Await(client.AuthenticateSocial("practice:1:Ann", true, true)), "127.0.0.9");
+  const auto idle = Served("127.0.0.8");
+  // Twelve of 3,000 bytes pass the budget by two.
+  const std::string unfinished = ClientFrame(0x01, std::string(3'000, 'm'));
+  std::vector<std::unique_ptr<QTcpSocket>> holding;
+  for (int each = 0; each < 12; ++each) {
+    holding.push_back(Upgraded(QString("127.0.0.%1").arg(2 + each % 4)));
+    holding.back()->write(unfinished.data(), std::ssize(unfinished));
+    Until([&] { return holding.back()->bytesToWrite() == 0; });
+    Pass(0s);
+  }
+  Pass(0s);
+  std::vector<QTcpSocket*> raws;
+  for (const auto& raw : holding) raws.push_back(raw.get());
+  EXPECT_EQ(std::ranges::count(AreOpen(raws), false), 2);
+  EXPECT_EQ(AreOpen({seated.get(), idle.get()}), (std::vector{true, true}));
+}
+
+TEST_F(SmallBudgetsTest, AReplyThatIsNotTakenCountsAgainstTheBudgetForWhatGoesUnsent) {
+  const link::Client client(transport, clock, endpoint);
+  const link::Session session = Await(client.AuthenticateSocial("practice:1:Ann", true, true));
+  const auto seated = Greeted(session, "127.0.0.9");
+  const auto idle = Served("127.0.0.8");
+  const std::string request = AskingForReplyOf(session, 4 * kBudget);
+  const auto leaving = Connected("127.0.0.2");
+  StopReading(*leaving);
+  leaving->write(request.data(), std::ssize(request));
+  Pass(0s);
+  EXPECT_LT(Receive(*leaving, 4 * kBudget), 4 * kBudget);
+  EXPECT_EQ(AreOpen({leaving.get(), seated.get(), idle.get()}), (std::vector{false, true, true}));
+}
+
+/// A house whose connections' work takes no time, but for what the test says that a request takes.
+class TimedTurnsTest : public ListenerTest {
+ protected:
+  TimedTurnsTest() {
+    endpoint.port = QUrl(listener.Url("/").c_str()).port();
+    // A request of one that the test names costly takes a tenth of a second; the house hears of it in the order it
+    // serves them.
+    house.procedures.Add("work", [this](const Account&, const std::string& payload) {
+      served.push_back(payload);
+      if (payload.starts_with("costly")) now += 100ms;
+      return std::string("{}");
+    });
+  }
+
+  /// Three requests of the work procedure, named after their sender, in one write.
+  static void Work(QTcpSocket& raw, std::string_view name) {
+    std::string frames;
+    for (int each = 1; each <= 3; ++each) {
+      frames += ClientFrame(0x81, Fill(R"({"id":$,"op":"rpc","rpc_id":"work","payload":"$ $"})", 1 + each, name, each));
+    }
+    raw.write(frames.data(), std::ssize(frames));
+  }
+
+  Duration now{};
+  std::vector<std::string> served;
+  Listener listener{"127.0.0.1", 0, house.api, house, house.sessions, {.reading = [this] { return now; }}};
+};
+
+TEST_F(TimedTurnsTest, AnAddressWhoseRequestTookMoreThanItsShareWaitsWhileAnotherIsServed) {
+  const link::Client client(transport, clock, endpoint);
+  const auto costly = Greeted(Await(client.AuthenticateSocial("practice:1:Ann", true, true)), "127.0.0.2");
+  const auto cheap = Greeted(Await(client.AuthenticateSocial("practice:2:Bob", true, true)), "127.0.0.3");
+  Work(*costly, "costly");
+  ASSERT_TRUE(Until([&] { return !served.empty(); }));
+  Work(*cheap, "cheap");
+  ASSERT_TRUE(Until([&] { return served.size() == 6; }));
+  EXPECT_THAT(served, testing::ElementsAre("costly 1", "cheap 1", "cheap 2", "cheap 3", "costly 2", "costly 3"));
+}
+
 /// While its house is made, the process may open only a few descriptors beyond those that the house keeps for itself.
 struct FewDescriptors {
   explicit FewDescriptors(int connections) {
@@ -450,7 +557,7 @@ class FullListenerTest : protected FewDescriptors, public ListenerTest {
   FullListenerTest() : FewDescriptors(40) { setrlimit(RLIMIT_NOFILE, &usual); }
 };
 
-TEST_F(CrowdedListenerTest, AFullHouseTurnsConnectionsAwayAndTakesNoneWhileItHasNoDescriptorToAnswerWith) {
+TEST_F(CrowdedListenerTest, AFullHouseTurnsConnectionsAwayAndDropsAtOnceThoseThatItHasNoPlaceToAnswer) {
   std::vector<std::unique_ptr<QTcpSocket>> admitted;
   while (admitted.size() < 6) admitted.push_back(Served());
   const auto refused = Connected();
@@ -460,20 +567,16 @@ TEST_F(CrowdedListenerTest, AFullHouseTurnsConnectionsAwayAndTakesNoneWhileItHas
   EXPECT_THAT(answer, HasSubstr("\r\nRetry-After: 10\r\n"));
   Pass(0s);
 
-  // Those being turned away hold descriptors too, and the next one waits unanswered while they do.
+  // Those being turned away hold descriptors too. While they hold every place, another from their address is dropped
+  // at once, and one from an address that holds none takes the oldest of their places.
   const auto lingering = Deaf();
   const auto alsoLingering = Deaf();
   Pass(0s);
-  const auto waiting = Connected();
-  waiting->write("GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
-  Pass(0s);
-  Pass(0s);
-  EXPECT_EQ(waiting->bytesAvailable(), 0);
-  EXPECT_EQ(waiting->state(), QTcpSocket::ConnectedState);
-
-  Pass(kHangUpLimit);
-  EXPECT_TRUE(Until([&] { return waiting->state() == QTcpSocket::UnconnectedState; }));
-  EXPECT_THAT(waiting->readAll().toStdString(), StartsWith("HTTP/1.1 503 "));
+  const auto surplus = Connected();
+  EXPECT_TRUE(IsDropped(*surplus));
+  const auto other = Connected("127.0.0.2");
+  EXPECT_TRUE(Until([&] { return other->state() == QTcpSocket::UnconnectedState; }));
+  EXPECT_THAT(other->readAll().toStdString(), StartsWith("HTTP/1.1 503 "));
 
   admitted.pop_back();
   Pass(0s);
@@ -491,6 +594,20 @@ TEST_F(FullListenerTest, AFullHouseAnswersEveryAddressAtOnceWhileOneSendsMoreTha
   for (const char* player : {"127.0.0.3", "127.0.0.4"}) {
     const auto refused = Connected(player);
     EXPECT_TRUE(Until([&] { return refused->state() == QTcpSocket::UnconnectedState; }));
+    EXPECT_THAT(refused->readAll().toStdString(), StartsWith("HTTP/1.1 503 ")) << player;
+  }
+}
+
+TEST_F(FullListenerTest, WhileAddressesThatStormHoldEveryPlaceForTurningAwayOthersAreStillAnsweredAtOnce) {
+  std::vector<std::unique_ptr<QTcpSocket>> admitted;
+  while (admitted.size() < 30) admitted.push_back(Served());
+  std::vector<std::unique_ptr<QTcpSocket>> lingering;
+  while (std::ssize(lingering) < Listener::kMaxTurnedAwayPerAddress) lingering.push_back(Deaf("127.0.0.2"));
+  while (std::ssize(lingering) < 10) lingering.push_back(Deaf("127.0.0.5"));
+  Pass(0s);
+  for (const char* player : {"127.0.0.3", "127.0.0.4", "127.0.0.3"}) {
+    const auto refused = Connected(player);
+    EXPECT_TRUE(Until([&] { return refused->state() == QTcpSocket::UnconnectedState; })) << player;
     EXPECT_THAT(refused->readAll().toStdString(), StartsWith("HTTP/1.1 503 ")) << player;
   }
 }
