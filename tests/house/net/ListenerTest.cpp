@@ -288,7 +288,8 @@ TEST_F(ListenerTest, WhatWasWrittenGoesBeforeTheSocketEnds) {
   for (int ping = 0; ping < pings; ++ping) bytes += ClientFrame(0x89, std::string(125, 'p'));
   bytes += ClientFrame(0x88, "");
   raw->write(bytes.data(), std::ssize(bytes));
-  Until([&] { return raw->bytesToWrite() == 0 || raw->state() != QTcpSocket::ConnectedState; });
+  // The house stops reading while its answers wait to be taken, so that not all of this may go before the client reads.
+  UntilItTakesNoMore(*raw);
   Pass(0s);
 
   raw->setReadBufferSize(0);
