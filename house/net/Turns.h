@@ -61,9 +61,9 @@ class Turns {
   static Duration SteadyReading();
 
   /// The work of a round, for all addresses together.
-  static constexpr Duration kRound = 1ms;
+  static constexpr Duration kRound = 2ms;
   /// That of an address in a round, however many others there are.
-  static constexpr Duration kLeastShare = 10us;
+  static constexpr Duration kLeastShare = 20us;
 
   explicit Turns(Reading reading = SteadyReading) : reading_(std::move(reading)) {}
 
