@@ -11,8 +11,10 @@ namespace velmora::house {
 constexpr Duration kHangUpLimit = 2s;
 
 /// What the connection asks of the system for what it has sent and its client has not yet taken. A fixed size, as the
-/// system would otherwise let it grow to a few mebibytes for a client that does not read.
-constexpr int kSendBufferBytes = 16 << 10;
+/// system would otherwise let it grow to a few mebibytes for a client that does not read; and no smaller, as a reply
+/// would then go out in pieces too small for a client on the same machine to acknowledge at once, and one of 100 KB
+/// would take five times as long.
+constexpr int kSendBufferBytes = 64 << 10;
 
 /// Gives the connection its send buffer of `kSendBufferBytes`.
 void FixSendBuffer(QTcpSocket& socket);

@@ -8,7 +8,8 @@ them: guests that have named themselves, with chips and battle winnings as if th
 them with its members, and a probe account that has 199 friends. A folder kept with --folder is used again as it is,
 so that two houses can be measured on the same data; each run works on a copy. For each request the house answers it
 again and again on one keep-alive connection, and its user and system time from /proc, read before and after, is
-divided by the number answered. --replies writes each reply's body, so that two houses' answers can be compared.
+divided by the number answered, as is the time that the answers took to come whole. --replies writes each reply's
+body, so that two houses' answers can be compared.
 """
 
 import argparse
@@ -190,9 +191,9 @@ def measure(house, folder, replies_path):
                        and time.monotonic() - begun < MAX_WALL):
                     connection.ask("POST", f"/api/{operation}", headers, body)
                     times += 1
-                spent = cpu_seconds(process.pid) - before
-                print(f"  {name:45} {1000 * spent / times:9.3f} ms ({times} answered, {status}, {len(reply)} bytes)",
-                      flush=True)
+                spent, waited = cpu_seconds(process.pid) - before, time.monotonic() - begun
+                print(f"  {name:45} {1000 * spent / times:9.3f} ms, {1000 * waited / times:8.3f} ms to answer "
+                      f"({times} answered, {status}, {len(reply)} bytes)", flush=True)
             if replies_path:
                 with open(replies_path, "w") as out:
                     json.dump(replies, out, indent=1)
