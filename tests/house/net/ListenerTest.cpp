@@ -56,6 +56,12 @@ class ListenerTest : public testing::Test {
     return raw.readAll().toStdString();
   }
 
+  /// What the system takes on a client's behalf. A client with a small buffer soon leaves what the house sends it
+  /// waiting in the house once it stops reading. It asks for it before it connects: the system sizes the house's
+  /// segments by half the largest window that the client has offered, and once a buffer shrinks below that, a segment
+  /// no longer fits the window and waits for the system's next probe of it, a fifth of a second and longer.
+  enum class Buffer { Usual, Small };
+
   /// A connection of its own, open once the house has answered a request on it.
   std::unique_ptr<QTcpSocket> Served(const QString& from = "127.0.0.1") {
     auto raw = Connected(from);
@@ -66,8 +72,8 @@ class ListenerTest : public testing::Test {
   }
 
   /// A socket of its own, past its opening handshake.
-  std::unique_ptr<QTcpSocket> Upgraded(const QString& from = "127.0.0.1") {
-    auto raw = Connected(from);
+  std::unique_ptr<QTcpSocket> Upgraded(const QString& from = "127.0.0.1", Buffer buffer = Buffer::Usual) {
+    auto raw = Connected(from, buffer);
     // Small frames go at once, rather than wait for the house to acknowledge the last.
     raw->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     raw->write(kHandshake.data(), std::ssize(kHandshake));
@@ -76,15 +82,13 @@ class ListenerTest : public testing::Test {
     return raw;
   }
 
-  /// Once its small buffers are full, what the house sends it waits in the house.
-  static void StopReading(QTcpSocket& raw) {
-    raw.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1 << 14);
-    raw.setReadBufferSize(1);
-  }
+  /// Once its buffers are full, what the house sends it waits in the house.
+  static void StopReading(QTcpSocket& raw) { raw.setReadBufferSize(1); }
 
   /// A socket of its own that has said hello as the account, which the house can then push to.
-  std::unique_ptr<QTcpSocket> Greeted(const link::Session& session, const QString& from = "127.0.0.1") {
-    auto raw = Upgraded(from);
+  std::unique_ptr<QTcpSocket> Greeted(const link::Session& session, const QString& from = "127.0.0.1",
+                                      Buffer buffer = Buffer::Usual) {
+    auto raw = Upgraded(from, buffer);
     const std::string hello = ClientFrame(0x81, Fill(R"({"id":1,"op":"hello","token":"$"})", session.Token()));
     raw->write(hello.data(), std::ssize(hello));
     EXPECT_TRUE(Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; }));
@@ -113,9 +117,10 @@ class ListenerTest : public testing::Test {
     return received + raw.readAll().size();
   }
 
-  std::unique_ptr<QTcpSocket> Connected(const QString& from = "127.0.0.1") {
+  std::unique_ptr<QTcpSocket> Connected(const QString& from = "127.0.0.1", Buffer buffer = Buffer::Usual) {
     auto raw = std::make_unique<QTcpSocket>();
     raw->bind(QHostAddress(from));
+    if (buffer == Buffer::Small) raw->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1 << 14);
     raw->connectToHost(QHostAddress::LocalHost, endpoint.port);
     EXPECT_TRUE(Until([&] { return raw->state() == QTcpSocket::ConnectedState; }));
     return raw;
@@ -281,7 +286,7 @@ TEST_F(ListenerTest, AHandshakeWithoutAKeyOfSixteenBytesOrAnUpgradeTokenIsRefuse
 }
 
 TEST_F(ListenerTest, WhatWasWrittenGoesBeforeTheSocketEnds) {
-  const auto raw = Upgraded();
+  const auto raw = Upgraded("127.0.0.1", Buffer::Small);
   StopReading(*raw);
   const int pings = 40'000;
   std::string bytes;
@@ -300,7 +305,7 @@ TEST_F(ListenerTest, WhatWasWrittenGoesBeforeTheSocketEnds) {
 }
 
 TEST_F(ListenerTest, ASocketWhoseClientDoesNotReadIsReadNoFurtherAndAnsweredInFullOnceItReads) {
-  const auto raw = Upgraded();
+  const auto raw = Upgraded("127.0.0.1", Buffer::Small);
   StopReading(*raw);
   const std::string ping = ClientFrame(0x89, std::string(125, 'p'));
   const int pings = 200'000;
@@ -317,7 +322,7 @@ TEST_F(ListenerTest, ASocketWhoseClientDoesNotReadIsReadNoFurtherAndAnsweredInFu
 TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOffOnceItLeavesMoreThanTheLargestFrame) {
   const link::Client client(transport, clock, endpoint);
   const link::Session session = Await(client.AuthenticateSocial("practice:1:Ann", true, true));
-  const auto raw = Greeted(session);
+  const auto raw = Greeted(session, "127.0.0.1", Buffer::Small);
   const std::string event(60'000, 'e');
   const auto push = [&](int times) {
     int pushed = 0;
@@ -343,7 +348,7 @@ TEST_F(ListenerTest, AReplyThatIsNotTakenWithinTenSecondsEndsItsConnection) {
   const link::Client client(transport, clock, endpoint);
   const std::string request = AskingForReplyOf(Await(client.AuthenticateSocial("practice:1:Ann", true, true)), 1 << 20);
   const auto taking = Connected();
-  const auto leaving = Connected();
+  const auto leaving = Connected("127.0.0.1", Buffer::Small);
   StopReading(*leaving);
   for (QTcpSocket* raw : {taking.get(), leaving.get()}) raw->write(request.data(), std::ssize(request));
   EXPECT_GT(Receive(*taking, 1 << 20), 1 << 20);
@@ -488,7 +493,7 @@ TEST_F(SmallBudgetsTest, AReplyThatIsNotTakenCountsAgainstTheBudgetForWhatGoesUn
   const auto seated = Greeted(session, "127.0.0.9");
   const auto idle = Served("127.0.0.8");
   const std::string request = AskingForReplyOf(session, 4 * kBudget);
-  const auto leaving = Connected("127.0.0.2");
+  const auto leaving = Connected("127.0.0.2", Buffer::Small);
   StopReading(*leaving);
   leaving->write(request.data(), std::ssize(request));
   Pass(0s);
