@@ -13,7 +13,7 @@ namespace {
 class Hanging final : public QObject {
  public:
   Hanging(QTcpSocket& socket, Clock& clock)
-      : QObject(&socket), socket_(socket), deadline_(clock.After(kHangUpLimit, [&socket] { socket.abort(); })) {
+      : QObject(&socket), socket_(socket), deadline_(clock.After(kHangUpLimit, [&socket] { Reset(socket); })) {
     QObject::disconnect(&socket, &QIODevice::readyRead, nullptr, nullptr);
     QObject::disconnect(&socket, &QIODevice::bytesWritten, nullptr, nullptr);
     connect(&socket, &QIODevice::readyRead, this, [&socket] { socket.readAll(); });
@@ -48,6 +48,14 @@ int64_t Untaken(const QTcpSocket& socket) {
   const auto descriptor = static_cast<int>(socket.socketDescriptor());
   if (descriptor < 0 || ioctl(descriptor, SIOCOUTQ, &unacknowledged) != 0) unacknowledged = 0;
   return socket.bytesToWrite() + unacknowledged;
+}
+
+void Reset(QTcpSocket& socket) {
+  // A close that may not linger resets the connection, rather than leave what is unsent with the system.
+  const linger now{.l_onoff = 1, .l_linger = 0};
+  const auto descriptor = static_cast<int>(socket.socketDescriptor());
+  if (descriptor >= 0) setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+  socket.abort();
 }
 
 void HangUp(QTcpSocket& socket, Clock& clock) { new Hanging(socket, clock); }

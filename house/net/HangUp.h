@@ -22,6 +22,11 @@ void FixSendBuffer(QTcpSocket& socket);
 /// What has been written to the connection and its client has not taken, in the house's buffer and the system's.
 int64_t Untaken(const QTcpSocket& socket);
 
+/// Ends the connection at once, and has the system drop what it still holds for it: a connection that the house ends
+/// for a bound or a time limit would otherwise leave its unsent bytes queued in the system, which goes on offering
+/// them to a client that does not take them, long after the house has let go. The client sees a reset.
+void Reset(QTcpSocket& socket);
+
 /// Ends a connection without losing what was written to it. Once that has gone, the house stops writing and drops
 /// whatever still comes, until the client closes too; after `kHangUpLimit` it aborts. This takes over the socket's
 /// reading, and its owner learns of the end from `disconnected`.

@@ -166,7 +166,7 @@ void HttpConnection::AwaitTaking(Duration delay) {
   replyDeadline_ = clock_.After(delay, [this] {
     if (Untaken(*socket_) == 0) return;
     const Duration since = clock_.Elapsed() - takenAt_;
-    if (since >= kReplyLimit) return socket_->abort();
+    if (since >= kReplyLimit) return Reset(*socket_);
     AwaitTaking(kReplyLimit - since);
   });
 }

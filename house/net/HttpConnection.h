@@ -24,7 +24,7 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   int64_t Held() const override {
     return std::ssize(headBytes_) + (head_ ? head_->size : 0) + socket_->bytesAvailable();
   }
-  void CutOff() override { socket_->abort(); }
+  void CutOff() override { Reset(*socket_); }
   void TakeTurn() override { OnBytes(); }
 
  private:
@@ -32,7 +32,7 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   struct Unsent final : Backlog::Holder {
     explicit Unsent(HttpConnection& connection) : connection(connection) {}
     int64_t Held() const override { return Untaken(*connection.socket_); }
-    void CutOff() override { connection.socket_->abort(); }
+    void CutOff() override { Reset(*connection.socket_); }
     HttpConnection& connection;
   };
 

@@ -99,6 +99,7 @@ void Listener::Refuse(QTcpSocket& socket, const QString& address, bool isHouseFu
   const int places = maxOpen_ - maxAdmitted_;
   const int own = turnedAwayFrom_.contains(address) ? static_cast<int>(turnedAwayFrom_[address].size()) : 0;
   if (own >= std::min(kMaxTurnedAwayPerAddress, places) || (turnedAway_ >= places && !GiveUpAPlace(own))) {
+    // Nothing has been written to it, and a reset would reach its client before it learns that it has connected.
     socket.abort();
     delete &socket;
     return;
@@ -120,7 +121,7 @@ bool Listener::GiveUpAPlace(int than) {
   QTcpSocket* oldest = most->second.front();
   LeavePlace(most->first, oldest);
   // It has had its answer, and what it has not taken of it yet it loses.
-  oldest->abort();
+  Reset(*oldest);
   return true;
 }
 

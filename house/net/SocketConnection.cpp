@@ -55,7 +55,7 @@ SocketConnection::~SocketConnection() {
 
 void SocketConnection::CutOff() {
   isClosing_ = true;
-  socket_->abort();
+  Reset(*socket_);
 }
 
 void SocketConnection::OnBytes() {

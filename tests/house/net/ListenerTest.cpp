@@ -59,8 +59,9 @@ class ListenerTest : public testing::Test {
   /// What the system takes on a client's behalf. A client with a small buffer soon leaves what the house sends it
   /// waiting in the house once it stops reading. It asks for it before it connects: the system sizes the house's
   /// segments by half the largest window that the client has offered, and once a buffer shrinks below that, a segment
-  /// no longer fits the window and waits for the system's next probe of it, a fifth of a second and longer.
-  enum class Buffer { Usual, Small };
+  /// no longer fits the window and waits for the system's next probe of it, a fifth of a second and longer. A tiny one
+  /// leaves most of a reply of some tens of kilobytes in the house's system, as a slow client far away does.
+  enum class Buffer { Usual, Small, Tiny };
 
   /// A connection of its own, open once the house has answered a request on it.
   std::unique_ptr<QTcpSocket> Served(const QString& from = "127.0.0.1") {
@@ -120,7 +121,9 @@ class ListenerTest : public testing::Test {
   std::unique_ptr<QTcpSocket> Connected(const QString& from = "127.0.0.1", Buffer buffer = Buffer::Usual) {
     auto raw = std::make_unique<QTcpSocket>();
     raw->bind(QHostAddress(from));
-    if (buffer == Buffer::Small) raw->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1 << 14);
+    if (buffer != Buffer::Usual) {
+      raw->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, buffer == Buffer::Small ? 1 << 14 : 1 << 12);
+    }
     raw->connectToHost(QHostAddress::LocalHost, endpoint.port);
     EXPECT_TRUE(Until([&] { return raw->state() == QTcpSocket::ConnectedState; }));
     return raw;
@@ -304,6 +307,21 @@ TEST_F(ListenerTest, WhatWasWrittenGoesBeforeTheSocketEnds) {
   EXPECT_TRUE(answered.ends_with("\x88\x02\x03\xE8"));
 }
 
+TEST_F(ListenerTest, WhatASocketsClientHasNotTakenOnceTheTimeToHangUpHasPassedGoesWithIt) {
+  const link::Client client(transport, clock, endpoint);
+  const link::Session session = Await(client.AuthenticateSocial("practice:1:Ann", true, true));
+  const auto raw = Greeted(session, "127.0.0.1", Buffer::Tiny);
+  StopReading(*raw);
+  const std::string event(40'000, 'e');
+  house.connections.Find(session.UserId())->Push(event);
+  house.connections.Find(session.UserId())->Close();
+  Pass(0s);
+
+  Pass(kHangUpLimit);
+  EXPECT_LT(Receive(*raw, event.size()), event.size());
+  EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
+}
+
 TEST_F(ListenerTest, ASocketWhoseClientDoesNotReadIsReadNoFurtherAndAnsweredInFullOnceItReads) {
   const auto raw = Upgraded("127.0.0.1", Buffer::Small);
   StopReading(*raw);
@@ -357,6 +375,21 @@ TEST_F(ListenerTest, AReplyThatIsNotTakenWithinTenSecondsEndsItsConnection) {
   Pass(10s);
   EXPECT_LT(Receive(*leaving, 1 << 20), 1 << 20);
   EXPECT_EQ(AreOpen({taking.get(), leaving.get()}), (std::vector{true, false}));
+}
+
+TEST_F(ListenerTest, AReplyLeftUntakenInTheSystemEndsItsConnectionAndGoesWithIt) {
+  const link::Client client(transport, clock, endpoint);
+  // Small enough for the system to take all of it from the house, so that only the system's queue shows it untaken.
+  const int64_t size = 48'000;
+  const std::string request = AskingForReplyOf(Await(client.AuthenticateSocial("practice:1:Ann", true, true)), size);
+  const auto raw = Connected("127.0.0.1", Buffer::Tiny);
+  StopReading(*raw);
+  raw->write(request.data(), std::ssize(request));
+  ASSERT_TRUE(UntilItTakesNoMore(*raw));
+
+  Pass(10s);
+  EXPECT_LT(Receive(*raw, size), size);
+  EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
 }
 
 TEST_F(ListenerTest, OnceUnfinishedRequestsHoldMoreThanTheirBudgetThoseThatHoldTheMostAreCutOff) {
