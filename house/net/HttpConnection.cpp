@@ -16,6 +16,8 @@ constexpr Duration kIdleLimit = 5min;
 constexpr Duration kRequestLimit = 10s;
 /// For a reply to be taken, from when it was written or its client last took some of it.
 constexpr Duration kReplyLimit = 10s;
+/// After a reply is written, before what its client has taken is first looked at.
+constexpr Duration kFirstLook = 1s;
 /// The bytes of a handshake's key, before they are written in base64 (RFC 6455, section 4.1).
 constexpr qsizetype kKeyBytes = 16;
 
@@ -149,7 +151,7 @@ void HttpConnection::HandOver(const HttpRequest& request) {
 }
 
 void HttpConnection::Write(const HttpResponse& response) {
-  socket_->write(QByteArray::fromStdString(response.Bytes()));
+  written_ += std::max<qint64>(0, socket_->write(QByteArray::fromStdString(response.Bytes())));
   WatchReply();
 }
 
@@ -157,14 +159,22 @@ void HttpConnection::WatchReply() {
   budgets_.unsent.Update(unsent_);
   // Progress puts the deadline off without a timer of its own, as replies go out in many pieces.
   takenAt_ = clock_.Elapsed();
-  if (!replyDeadline_.IsActive()) AwaitTaking(kReplyLimit);
+  if (replyDeadline_.IsActive()) return;
+  // What the system moves into the client's own buffers as soon as it has the reply is no sign that the client reads.
+  replyDeadline_ = clock_.After(kFirstLook, [this] {
+    taken_ = Taken();
+    AwaitTaking(kReplyLimit - (clock_.Elapsed() - takenAt_));
+  });
 }
 
 void HttpConnection::AwaitTaking(Duration delay) {
   // A client that leaves its reply untaken holds what it asked for in the house and in the system, and a connection
   // between requests may idle for minutes.
   replyDeadline_ = clock_.After(delay, [this] {
-    if (Untaken(*socket_) == 0) return;
+    const int64_t taken = Taken();
+    if (taken == written_) return;
+    // Once the system holds the rest of a reply, only its queue shows the client taking it.
+    if (std::exchange(taken_, taken) < taken) takenAt_ = clock_.Elapsed();
     const Duration since = clock_.Elapsed() - takenAt_;
     if (since >= kReplyLimit) return Reset(*socket_);
     AwaitTaking(kReplyLimit - since);

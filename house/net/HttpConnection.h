@@ -50,6 +50,8 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   void WatchReply();
   /// Ends the connection after the delay, unless its client has taken all or some of its reply meanwhile.
   void AwaitTaking(Duration delay);
+  /// What its client has taken of all that the connection has written.
+  int64_t Taken() const { return written_ - Untaken(*socket_); }
   /// Answers with the refusal, and hangs up.
   void Refuse(const Refusal& refusal);
 
@@ -66,6 +68,9 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   Subscription replyDeadline_;
   /// When the client last took some, or a reply was written.
   Duration takenAt_{};
+  /// All that the connection has written, and what its client had taken of it when last looked at.
+  int64_t written_ = 0;
+  int64_t taken_ = 0;
   Unsent unsent_{*this};
   bool isAwaitingRequest_ = false;
   bool hasServed_ = false;

@@ -157,6 +157,13 @@ class ListenerTest : public testing::Test {
     settle();
   }
 
+  /// Whether the one reply that it begins with has come whole.
+  static bool IsWholeReply(const std::string& reply) {
+    const size_t end = reply.find("\r\n\r\n");
+    const size_t length = reply.find("\r\nContent-Length: ");
+    return end != std::string::npos && length < end && reply.size() >= end + 4 + std::stoul(reply.substr(length + 18));
+  }
+
   static std::vector<bool> AreOpen(const std::vector<QTcpSocket*>& raws) {
     std::vector<bool> open;
     for (QTcpSocket* raw : raws) open.push_back(raw->state() == QTcpSocket::ConnectedState);
@@ -375,6 +382,31 @@ TEST_F(ListenerTest, AReplyThatIsNotTakenWithinTenSecondsEndsItsConnection) {
   Pass(10s);
   EXPECT_LT(Receive(*leaving, 1 << 20), 1 << 20);
   EXPECT_EQ(AreOpen({taking.get(), leaving.get()}), (std::vector{true, false}));
+}
+
+TEST_F(ListenerTest, AClientThatGoesOnTakingItsReplyIsAnsweredAgainAndOneThatStopsIsEndedWithinTwentySeconds) {
+  const link::Client client(transport, clock, endpoint);
+  const int64_t size = 154'000;
+  const std::string request = AskingForReplyOf(Await(client.AuthenticateSocial("practice:1:Ann", true, true)), size);
+  const auto raw = Connected("127.0.0.1", Buffer::Tiny);
+  // It takes at most 4 KB every 2 s, long after the house has handed the last of the reply to the system.
+  raw->setReadBufferSize(4 << 10);
+  raw->write(request.data(), std::ssize(request));
+  std::string reply;
+  while (!IsWholeReply(reply) && raw->state() == QTcpSocket::ConnectedState) {
+    Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; });
+    reply += raw->readAll().toStdString();
+    Pass(2s);
+  }
+  EXPECT_TRUE(IsWholeReply(reply)) << reply.size();
+  raw->write("GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
+  EXPECT_TRUE(Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; }));
+  EXPECT_THAT(raw->readAll().toStdString(), StartsWith("HTTP/1.1 200 "));
+
+  raw->write(request.data(), std::ssize(request));
+  Pass(20s);
+  EXPECT_LT(Receive(*raw, size), size);
+  EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
 }
 
 TEST_F(ListenerTest, AReplyLeftUntakenInTheSystemEndsItsConnectionAndGoesWithIt) {
