@@ -28,7 +28,7 @@ int64_t Untaken(const QTcpSocket& socket);
 void Reset(QTcpSocket& socket);
 
 /// Ends a connection without losing what was written to it. Once that has gone, the house stops writing and drops
-/// whatever still comes, until the client closes too; after `kHangUpLimit` it aborts. This takes over the socket's
+/// whatever still comes, until the client closes too; after `kHangUpLimit` it resets. This takes over the socket's
 /// reading, and its owner learns of the end from `disconnected`.
 void HangUp(QTcpSocket& socket, Clock& clock);
 
