@@ -30,6 +30,13 @@ Usage: tools/flood/flood.py [--house PATH] [--seconds N] FLOOD
   untaken           1,000 connections from 16 addresses, each with a receive buffer of 2 KB, that ask once for 200
                     accounts with avatars of 1 KiB by their ids and again by their usernames (a reply of 616 KB),
                     and never read
+  slow-takers       4 connections from one address, each with a receive buffer of 4 KB, that ask for 50 accounts
+                    with avatars of 1 KiB by their ids and again by their usernames (a reply of 154 KB), take 4 KB of
+                    it every 2 s, and ask again once it has come whole; and 4 more from another address that ask the
+                    same once and take nothing; each is opened once, and the flood lasts 240 s by default
+  waves             5 waves of 600 connections from 10 addresses, one every 12 s, each with a receive buffer of 4 KB,
+                    that ask once for 36 accounts with avatars of 1 KiB by their ids and again by their usernames (a
+                    reply of 111 KB), and never read; each is opened once, and the flood lasts 80 s by default
   boards-narrow     on a house with 100,000 named accounts, 64 keep-alive connections from one address that ask for
                     the chips board again as soon as they are answered
   boards-wide       the same from 240 addresses, one connection each
@@ -44,8 +51,9 @@ player's times, worst and median, with how many took a second or more and how ma
 player's worst ping, how many took a second or more and whether the house ended its socket; for keepalive the requests
 answered, for the floods that open each socket once how many of each group the house ended, how, and how long after
 their first byte, and for untaken the peak of what the house's sockets hold unsent in the system, in bytes and in the
-memory that the system charges for them, alone and with the house's resident memory. Everything stays on 127.0.0.0/8,
-and the program stops by itself.
+memory that the system charges for them, alone and with the house's resident memory, closed connections included;
+for slow-takers the replies that came whole, and when; for waves, too, what the system holds for the house's port 30 s
+after the last wave. Everything stays on 127.0.0.0/8, and the program stops by itself.
 """
 
 import argparse
@@ -163,6 +171,8 @@ class Group:
     first_address: int = 0  # the number of its first address, so that groups can keep apart
     receive_buffer: int = 0  # bytes that the system may hold for it unread, or 0 for the system's own
     trickles: bool = False  # each piece of its stream goes in a packet of its own
+    every: float = 0.0  # seconds between the times it takes what has come, if it takes at a pace of its own
+    takes: int = 0  # bytes that it takes at most each time; 0 for none, when it only looks whether it has been ended
 
 
 @dataclasses.dataclass(frozen=True)
@@ -174,6 +184,7 @@ class Plan:
     prepare: object = None
     accounts: int = 0  # named accounts that the house's folder holds before it starts
     queues: bool = False  # whether to watch what the house's sockets hold unsent in the system
+    queued_at: float = 0.0  # seconds after the flood's start at which that is read once more and reported, if any
 
 
 MEGABYTE = 1000000
@@ -232,6 +243,29 @@ FLOODS = {
         prepare=lambda house: users_asked(house, 200, 1024),
         queues=True,
     ),
+    # The first group takes its replies slowly; the second asks once and takes nothing.
+    "slow-takers": Plan(
+        (
+            Group(4, 1, opening=lambda request: request, asks=True, reopens=False, receive_buffer=4096, every=2,
+                  takes=4096),
+            Group(4, 1, opening=lambda request: request, reopens=False, receive_buffer=4096, every=1, first_address=1),
+        ),
+        prepare=lambda house: users_asked(house, 50, 1024),
+        queues=True,
+        seconds=240,
+    ),
+    # Each wave comes from the same addresses as the others, as the house ends the one before.
+    "waves": Plan(
+        tuple(
+            Group(600, 10, opening=lambda request: request, deaf=True, reopens=False, receive_buffer=4096,
+                  starts=12 * wave)
+            for wave in range(5)
+        ),
+        prepare=lambda house: users_asked(house, 36, 1024),
+        queues=True,
+        seconds=80,
+        queued_at=78,
+    ),
     "boards-narrow": Plan((Group(64, 1, opening=lambda request: request, asks=True),), accounts=100000,
                           prepare=chips_board),
     "boards-wide": Plan((Group(240, 240, opening=lambda request: request, asks=True),), accounts=100000,
@@ -265,6 +299,7 @@ class House:
         self.peak = 0
         self.queues = queues
         self.peak_queued = self.peak_charged = self.peak_together = self.peak_together_charged = 0
+        self.peak_closed = 0
 
     def status(self, key):
         with open(f"/proc/{self.process.pid}/status") as status:
@@ -279,28 +314,31 @@ class House:
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
     def send_queues(self):
-        """What the system holds unsent for the house's connections: the bytes, and the memory that it charges for
-        them."""
+        """What the system holds unsent for the house's connections, those that the house has closed and the system
+        still sends on included: the bytes, the memory that it charges for them, and how many of them are closed."""
         sockets = subprocess.run(
-            ["ss", "--tcp", "--numeric", "--memory", "--no-header", f"( sport = :{self.port} )"],
+            ["ss", "--tcp", "--numeric", "--memory", "--no-header", "state", "connected", f"( sport = :{self.port} )"],
             capture_output=True,
             text=True,
             check=True,
         ).stdout
-        queued = charged = 0
+        queued = charged = closed = 0
         for line in sockets.splitlines():
             if memory := re.search(r"skmem:\(.*\bw(\d+)", line):
                 charged += int(memory[1])
             elif len(fields := line.split()) >= 3:
                 queued += int(fields[2])
-        return queued, charged
+                # Those that still wait for their client to take what was sent, or to acknowledge the end.
+                closed += fields[0] in ("FIN-WAIT-1", "CLOSING", "LAST-ACK")
+        return queued, charged, closed
 
     def watch(self):
         resident = self.status("VmRSS")
         self.peak = max(self.peak, resident)
         if self.queues:
-            queued, charged = self.send_queues()
+            queued, charged, closed = self.send_queues()
             self.peak_queued = max(self.peak_queued, queued)
+            self.peak_closed = max(self.peak_closed, closed)
             self.peak_charged = max(self.peak_charged, charged)
             self.peak_together = max(self.peak_together, resident + queued)
             self.peak_together_charged = max(self.peak_together_charged, resident + charged)
@@ -657,7 +695,7 @@ class Flood:
     """The flooding sockets of a plan, driven from one thread."""
 
     def __init__(self, house, plan, tokens, prepared):
-        self.house, self.tokens, self.prepared = house, tokens, prepared
+        self.house, self.plan, self.tokens, self.prepared = house, plan, tokens, prepared
         self.selector = selectors.DefaultSelector()
         self.timers = []  # (when, order, action, arguments)
         self.order = itertools.count()
@@ -667,6 +705,10 @@ class Flood:
         self.lives = {group: [] for group in plan.groups}
         self.endings = {group: collections.Counter() for group in plan.groups}  # how they ended
         self.openings = {group: 0 for group in plan.groups}
+        # Of each group that takes at its own pace, the seconds from their first byte until each whole reply.
+        self.wholes = {group: [] for group in plan.groups}
+        self.queued_then = None  # what the system held for the house's port at the plan's moment
+        self.started = time.monotonic()
         for group in plan.groups:
             for index in range(group.sockets):
                 self.later(group.starts + group.spread * index / group.sockets, self.open, group, index)
@@ -705,10 +747,12 @@ class Flood:
             self.later(group.pings, self.ping, opening)
         if group.holds:
             self.later(group.holds, self.release, opening)
+        if group.every:
+            self.later(group.every, self.take, opening)
 
     def listen(self, opening):
         """Registers the socket for what it waits to do next."""
-        events = 0 if opening.group.deaf else selectors.EVENT_READ
+        events = 0 if opening.group.deaf or opening.group.every else selectors.EVENT_READ
         if opening.unsent or (opening.group.stream and opening.ready):
             events |= selectors.EVENT_WRITE
         if events == opening.events:
@@ -753,8 +797,26 @@ class Flood:
             sent = opening.connection.send(memoryview(group.stream)[opening.streamed :])
             opening.streamed = (opening.streamed + sent) % len(group.stream)
 
-    def receive(self, opening):
-        chunk = opening.connection.recv(1 << 16)
+    def take(self, opening):
+        """Takes at most the group's share of what has come, or only looks whether the house has ended the
+        connection."""
+        if not opening.live:
+            return
+        try:
+            if opening.group.takes:
+                self.receive(opening, opening.group.takes)
+            elif opening.connection.getsockopt(socket.IPPROTO_TCP, socket.TCP_INFO, 1)[0] != 1:  # established
+                error = opening.connection.getsockopt(socket.SOL_SOCKET, socket.SO_ERROR)
+                raise OSError(error, os.strerror(error)) if error else ConnectionError("the house ended the connection")
+        except BlockingIOError:
+            pass
+        except OSError as error:
+            self.end(opening, error)
+            return
+        self.later(opening.group.every, self.take, opening)
+
+    def receive(self, opening, most=1 << 16):
+        chunk = opening.connection.recv(most)
         if not chunk:
             raise ConnectionError("the house ended the connection")
         if not opening.ready:
@@ -770,6 +832,8 @@ class Flood:
             while length := reply_length(opening.replies):
                 del opening.replies[:length]
                 self.answered += 1
+                if opening.group.every:
+                    self.wholes[opening.group].append(time.monotonic() - (opening.began or opening.opened))
                 opening.unsent.append(memoryview(opening.opening))
             self.listen(opening)
 
@@ -779,6 +843,8 @@ class Flood:
             if now > watched + 0.1:
                 self.house.watch()
                 watched = now
+            if self.plan.queued_at and self.queued_then is None and now >= self.started + self.plan.queued_at:
+                self.queued_then = self.house.send_queues()
             self.run_timers(now)
             wait = min(0.1, max(0.0, self.timers[0][0] - now)) if self.timers else 0.1
             for key, events in self.selector.select(wait):
@@ -859,10 +925,20 @@ def measure(args):
                   f"{len(lives)}{worst}{how}; {unended[group]} not ended during the flood")
     print(f"  house memory: {calm / mib:.0f} MiB before, peak {house.peak / mib:.0f} MiB, {rest / mib:.0f} MiB "
           f"{AFTER_FLOOD:g} s after the flood")
+    for group in plan.groups:
+        if group.every and group.takes:
+            wholes = ", ".join(f"{seconds:.1f}" for seconds in sorted(flood.wholes[group]))
+            print(f"  of {group.sockets} that take {group.takes} bytes every {group.every:g} s: "
+                  f"{len(flood.wholes[group])} replies came whole, after {wholes or 'none'} s")
     if plan.queues:
-        print(f"  unsent in the house's sockets: peak {house.peak_queued / mib:.0f} MiB, taking "
-              f"{house.peak_charged / mib:.0f} MiB of the system's memory; with the house's memory, peak "
-              f"{house.peak_together / mib:.0f} MiB, or {house.peak_together_charged / mib:.0f} MiB")
+        print(f"  unsent in the house's sockets: peak {house.peak_queued / mib:.1f} MiB, taking "
+              f"{house.peak_charged / mib:.1f} MiB of the system's memory, at most {house.peak_closed} connections "
+              f"closed; with the house's memory, peak {house.peak_together / mib:.0f} MiB, or "
+              f"{house.peak_together_charged / mib:.0f} MiB")
+    if flood.queued_then:
+        queued, charged, closed = flood.queued_then
+        print(f"  unsent in the house's sockets {plan.queued_at:g} s after the flood's start: {queued / mib:.1f} MiB, "
+              f"taking {charged / mib:.1f} MiB of the system's memory, {closed} connections closed")
     print(f"  house CPU during the flood: {100 * cpu:.0f}% of a core")
     print(f"  player during the flood: {player.summary()}")
     print(f"  seated player during the flood: {seated.summary()}")
