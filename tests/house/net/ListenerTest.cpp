@@ -96,6 +96,16 @@ class ListenerTest : public testing::Test {
     return raw;
   }
 
+  /// An account's session, had without a connection to the house.
+  link::Session SignedIn(std::string_view device) {
+    const HttpResponse signedIn = house.api.Handle({"POST",
+                                                    "/api/auth.device",
+                                                    {{"x-server-key", house.configuration.serverKey}},
+                                                    Fill(R"({"device_id":"$","create":true})", device),
+                                                    true});
+    return link::Session::Restore(Json::Parse(signedIn.body)["token"].AsText()).value();
+  }
+
   /// Lets the house take what the client has written, until it takes no more.
   bool UntilItTakesNoMore(QTcpSocket& raw) {
     for (int still = 0; still < 200 && raw.state() == QTcpSocket::ConnectedState;) {
@@ -483,6 +493,28 @@ TEST_F(SmallBudgetsTest, OnceUnfinishedMessagesHoldMoreThanTheirBudgetOnlyAsMany
   Pass(0s);
   std::vector<QTcpSocket*> raws;
   for (const auto& raw : holding) raws.push_back(raw.get());
+  EXPECT_EQ(std::ranges::count(AreOpen(raws), false), 2);
+  EXPECT_EQ(AreOpen({seated.get(), idle.get()}), (std::vector{true, true}));
+}
+
+TEST_F(SmallBudgetsTest, HeadsThatWaitForTheirBodiesCountAtWhatTheyWeighAndOnlyAsManyAsNeededAreCutOff) {
+  const auto seated = Greeted(SignedIn("seated"), "127.0.0.9");
+  const auto idle = Served("127.0.0.8");
+  // Sixty short fields take a few hundred bytes on the wire, and about seven thousand once parsed: four such heads
+  // fit in the budget and five do not.
+  std::string head = "POST /api/rpc HTTP/1.1\r\nContent-Length: 100\r\n";
+  for (int field = 0; field < 60; ++field) head += Fill("x$:\r\n", field);
+  head += "\r\n";
+  std::vector<std::unique_ptr<QTcpSocket>> holding;
+  std::vector<QTcpSocket*> raws;
+  for (int each = 0; each < 6; ++each) {
+    holding.push_back(Connected(QString("127.0.0.%1").arg(2 + each % 4)));
+    raws.push_back(holding.back().get());
+    holding.back()->write(head.data(), std::ssize(head));
+    Until([&] { return holding.back()->bytesToWrite() == 0; });
+    Pass(0s);
+  }
+  Pass(0s);
   EXPECT_EQ(std::ranges::count(AreOpen(raws), false), 2);
   EXPECT_EQ(AreOpen({seated.get(), idle.get()}), (std::vector{true, true}));
 }
