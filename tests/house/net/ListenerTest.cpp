@@ -585,6 +585,27 @@ TEST_F(TimedTurnsTest, AnAddressWhoseRequestTookMoreThanItsShareWaitsWhileAnothe
   EXPECT_THAT(served, testing::ElementsAre("costly 1", "cheap 1", "cheap 2", "cheap 3", "costly 2", "costly 3"));
 }
 
+TEST_F(TimedTurnsTest, AnAddressWhoseRequestOverHttpTookMoreThanItsShareWaitsWhileAnotherIsServed) {
+  const auto work = [](const link::Session& session, std::string_view name) {
+    std::string requests;
+    for (int each = 1; each <= 3; ++each) {
+      const std::string body = Fill(R"({"rpc_id":"work","payload":"$ $"})", name, each);
+      requests += Fill("POST /api/rpc HTTP/1.1\r\nAuthorization: Bearer $\r\nContent-Length: $\r\n\r\n$",
+                       session.Token(), body.size(), body);
+    }
+    return requests;
+  };
+  const std::string costlyWork = work(SignedIn("costly"), "costly");
+  const std::string cheapWork = work(SignedIn("cheap"), "cheap");
+  const auto costly = Connected("127.0.0.2");
+  const auto cheap = Connected("127.0.0.3");
+  costly->write(costlyWork.data(), std::ssize(costlyWork));
+  ASSERT_TRUE(Until([&] { return !served.empty(); }));
+  cheap->write(cheapWork.data(), std::ssize(cheapWork));
+  ASSERT_TRUE(Until([&] { return served.size() == 6; }));
+  EXPECT_THAT(served, testing::ElementsAre("costly 1", "cheap 1", "cheap 2", "cheap 3", "costly 2", "costly 3"));
+}
+
 /// While its house is made, the process may open only a few descriptors beyond those that the house keeps for itself.
 struct FewDescriptors {
   explicit FewDescriptors(int connections) {
