@@ -114,7 +114,10 @@ bool HttpConnection::ReadHead() {
     headBytes_ += socket_->readLine().toStdString();
     if (headBytes_.ends_with("\r\n\r\n")) {
       head_ = ParseHttpHead(headBytes_);
+      headWeight_ = head_->Weight();
+      // What the next head takes it takes anew, rather than keep all that the largest one took.
       headBytes_.clear();
+      headBytes_.shrink_to_fit();
       // A body is read once its head has asked for it, so that what comes after a head is read no more than a head
       // at a time.
       socket_->setReadBufferSize(std::max(kMaxHeadBytes, head_->bodySize));

@@ -20,11 +20,16 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   HttpConnection(QTcpSocket* socket, HttpApi& api, Upgrade upgrade, Clock& clock, Budgets& budgets, QObject* parent);
   ~HttpConnection() override;
 
-  /// What has come of a request that is not yet whole, its head counted as it came until it has been served.
+  /// What has come of a request that is not yet whole, its head counted at what it weighs until it has been served.
+  /// Nothing once it is cut off: what it holds is never read on, and goes with it.
   int64_t Held() const override {
-    return std::ssize(headBytes_) + (head_ ? head_->size : 0) + socket_->bytesAvailable();
+    if (isCut_) return 0;
+    return std::max(std::ssize(headBytes_), Weight(headBytes_)) + (head_ ? headWeight_ : 0) + socket_->bytesAvailable();
   }
-  void CutOff() override { Reset(*socket_); }
+  void CutOff() override {
+    isCut_ = true;
+    Reset(*socket_);
+  }
   void TakeTurn() override { OnBytes(); }
 
  private:
@@ -63,6 +68,7 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   /// The next request's head, as far as it has come, and then parsed, until its body has come too.
   std::string headBytes_;
   std::optional<HttpHead> head_;
+  int64_t headWeight_ = 0;
   Subscription deadline_;
   /// For the client to take the last reply, as long as it takes none of it.
   Subscription replyDeadline_;
@@ -75,6 +81,7 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   bool isAwaitingRequest_ = false;
   bool hasServed_ = false;
   bool isHandedOver_ = false;
+  bool isCut_ = false;
 };
 
 }  // namespace velmora::house

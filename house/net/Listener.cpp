@@ -77,19 +77,53 @@ void Listener::Accept() {
 
 bool Listener::Admit(QTcpSocket& socket) {
   const QString address = socket.peerAddress().toString();
-  const bool isHouseFull = admitted_ >= maxAdmitted_;
-  if (isHouseFull || openFrom_[address] >= kMaxConnectionsPerAddress) {
-    if (openFrom_[address] == 0) openFrom_.erase(address);
+  const auto from = openFrom_.find(address);
+  const bool isAddressFull = from != openFrom_.end() && std::ssize(from->second) >= kMaxConnectionsPerAddress;
+  const bool isHouseFull = admitted_ >= maxAdmitted_ && (isAddressFull || !MakeRoomFor(address));
+  if (isHouseFull || isAddressFull) {
     Refuse(socket, address, isHouseFull);
     return false;
   }
   ++admitted_;
-  ++openFrom_[address];
-  QObject::connect(&socket, &QObject::destroyed, &connections_, [this, address] {
-    --admitted_;
-    if (--openFrom_[address] == 0) openFrom_.erase(address);
-  });
+  openFrom_[address][&socket] = services_.clock.Elapsed();
+  const auto busy = [this, address, admitted = &socket] {
+    const auto open = openFrom_.find(address);
+    if (open == openFrom_.end()) return;
+    if (const auto place = open->second.find(admitted); place != open->second.end()) {
+      place->second = services_.clock.Elapsed();
+    }
+  };
+  QObject::connect(&socket, &QIODevice::readyRead, &connections_, busy);
+  QObject::connect(&socket, &QIODevice::bytesWritten, &connections_, busy);
+  QObject::connect(&socket, &QObject::destroyed, &connections_,
+                   [this, address, admitted = &socket] { LeaveAdmitted(address, admitted); });
   return true;
+}
+
+bool Listener::MakeRoomFor(const QString& address) {
+  const auto from = openFrom_.find(address);
+  const int64_t own = from == openFrom_.end() ? 0 : std::ssize(from->second);
+  const int64_t share = maxAdmitted_ / (std::ssize(openFrom_) + (own == 0 ? 1 : 0));
+  // A full house of one connection from each of as many addresses as it has places has nothing to share.
+  if (own >= share) return false;
+  const auto most = std::ranges::max_element(
+      openFrom_, [](const auto& one, const auto& other) { return one.second.size() < other.second.size(); });
+  if (most == openFrom_.end() || std::ssize(most->second) <= share) return false;
+  const auto idlest = std::ranges::min_element(
+      most->second, [](const auto& one, const auto& other) { return one.second < other.second; });
+  QTcpSocket* const socket = idlest->first;
+  LeaveAdmitted(QString(most->first), socket);
+  // At once, as the newcomer needs the place now, and with nothing left behind in the system; its owner learns of it
+  // as of any other drop.
+  Reset(*socket);
+  return true;
+}
+
+void Listener::LeaveAdmitted(const QString& address, QTcpSocket* socket) {
+  const auto from = openFrom_.find(address);
+  if (from == openFrom_.end() || from->second.erase(socket) == 0) return;
+  --admitted_;
+  if (from->second.empty()) openFrom_.erase(from);
 }
 
 void Listener::Refuse(QTcpSocket& socket, const QString& address, bool isHouseFull) {

@@ -34,6 +34,12 @@ class Listener {
   void Accept();
   /// Admits a new connection unless the house or its address has too many, and turns it away if so.
   bool Admit(QTcpSocket& socket);
+  /// While the house is full, ends the connection that has been idle longest of the address that holds the most, if
+  /// that holds more than its share of the places and the newcomer's address less, and says whether it did. The share
+  /// is the places divided among the addresses that hold them, the newcomer's included.
+  bool MakeRoomFor(const QString& address);
+  /// As the connection is ended or goes, unless it has left already.
+  void LeaveAdmitted(const QString& address, QTcpSocket* socket);
   /// Answers with 503 where that takes a place that the address may have, and drops the connection at once otherwise.
   void Refuse(QTcpSocket& socket, const QString& address, bool isHouseFull);
   /// Ends the oldest of the connections being turned away from the address that has most of them, if it has more
@@ -52,7 +58,8 @@ class Listener {
   /// Those admitted.
   int admitted_ = 0;
   int maxAdmitted_;
-  std::map<QString, int> openFrom_;
+  /// Those admitted from each address, with when each last brought the house something or was served.
+  std::map<QString, std::map<QTcpSocket*, Duration>> openFrom_;
   /// Those being turned away, each address's oldest first.
   int turnedAway_ = 0;
   std::map<QString, std::deque<QTcpSocket*>> turnedAwayFrom_;

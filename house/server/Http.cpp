@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "house/server/Bounds.h"
 #include "platform/link/HttpRecords.h"
 
@@ -17,6 +19,13 @@ Refusal TooLarge() { return Refusal("Request too large.", Refusal::kTooLarge); }
 
 /// When a client that was turned away may try again.
 constexpr int kRetryAfterSeconds = 10;
+
+/// What the heap takes for a request of that many bytes: a word of its own beside them, rounded up to its alignment,
+/// and never less than its smallest piece.
+int64_t Allocation(size_t bytes) { return std::max<int64_t>(32, static_cast<int64_t>((bytes + 8 + 15) / 16 * 16)); }
+
+/// A field of the map: its name and value, beside the links and colour of its node.
+constexpr size_t kFieldNodeBytes = sizeof(std::pair<const std::string, std::string>) + 4 * sizeof(void*);
 
 /// Takes what comes before the separator, and the separator, off `text`.
 std::string_view TakeUpTo(std::string_view& text, std::string_view separator) {
@@ -58,6 +67,20 @@ std::string HttpResponse::Bytes() const {
       status == Refusal::kUnavailable ? fmt::format("Retry-After: {}\r\n", kRetryAfterSeconds) : "", body.size(), body);
 }
 
+int64_t Weight(const std::string& text) {
+  // Short ones are kept in the string itself.
+  return text.capacity() > std::string().capacity() ? Allocation(text.capacity() + 1) : 0;
+}
+
+int64_t HttpHead::Weight() const {
+  int64_t weight =
+      sizeof *this + house::Weight(request.method) + house::Weight(request.path) + house::Weight(request.body);
+  for (const auto& [name, value] : request.headers) {
+    weight += Allocation(kFieldNodeBytes) + house::Weight(name) + house::Weight(value);
+  }
+  return weight;
+}
+
 std::optional<HttpHead> ParseHttpHead(std::string_view bytes) {
   const size_t end = bytes.substr(0, kMaxHeadBytes).find(kHeadEnd);
   if (end == bytes.npos) {
@@ -73,7 +96,8 @@ std::optional<HttpHead> ParseHttpHead(std::string_view bytes) {
   request.path = target.substr(0, target.find('?'));
   if (!firstLine.starts_with("HTTP/1.")) throw Malformed();
 
-  while (!lines.empty()) {
+  for (int fields = 1; !lines.empty(); ++fields) {
+    if (fields > kMaxHeaderFields) throw Refusal("Too many header fields.", Refusal::kHeadTooLarge);
     std::string_view line = TakeUpTo(lines, kLineEnd);
     const std::string name = ToLower(TakeUpTo(line, ":"));
     std::string& value = request.headers[name];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@
 namespace velmora::house {
 
 constexpr int kMaxHeadBytes = 16 << 10;
+/// Header fields in a head. The game sends a handful, and browsers and the proxies on their way a few dozen; a head of
+/// many more short ones would weigh many times its bytes once parsed.
+constexpr int kMaxHeaderFields = 100;
 
 struct HttpRequest {
   std::string method;
@@ -38,7 +42,13 @@ struct HttpHead {
   HttpRequest request;  ///< Without its body.
   int size = 0;
   int bodySize = 0;
+
+  /// What it holds of memory: itself, its texts where they are too long to be kept in place, and each field's node.
+  int64_t Weight() const;
 };
+
+/// What the text holds of the heap, as the heap counts it.
+int64_t Weight(const std::string& text);
 
 /// The head at the start of `bytes`; nothing while it is incomplete. Refuses one that is malformed or out of bounds.
 std::optional<HttpHead> ParseHttpHead(std::string_view bytes);

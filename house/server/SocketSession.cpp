@@ -21,7 +21,13 @@ Json AnswerSecondDevice(const std::string& operation, const Json& request) {
 }  // namespace
 
 SocketSession::SocketSession(Services& services, const Sessions& sessions, Wire wire)
-    : services_(services), sessions_(sessions), wire_(std::move(wire)), heardAt_(services.clock.Elapsed()) {
+    : services_(services),
+      sessions_(sessions),
+      wire_(std::move(wire)),
+      heardAt_(services.clock.Elapsed()),
+      helloDeadline_(services.clock.After(kHelloLimit, [this] {
+        if (!HasSaidHello()) Close();
+      })) {
   WatchSilence();
 }
 
@@ -59,6 +65,7 @@ void SocketSession::Push(const std::string& frame) {
 void SocketSession::Close() {
   if (std::exchange(isClosed_, true)) return;
   silence_.Reset();
+  helloDeadline_.Reset();
   ReleaseLine();
   wire_.close();
 }

@@ -13,6 +13,9 @@ namespace velmora::house {
 class SocketSession final : public Connections::Line {
  public:
   static constexpr Duration kSilenceLimit = 10s;
+  /// For hello, from the opening of the socket. A client says it as soon as its socket is open, and one that has not
+  /// by then holds a place in the house for nothing, however it pings.
+  static constexpr Duration kHelloLimit = 5s;
 
   /// Neither may call back into the session, or destroy it, before it returns.
   struct Wire {
@@ -56,6 +59,7 @@ class SocketSession final : public Connections::Line {
   /// A frame restarts the silence without a timer of its own, so that a flood of them costs nothing but the time.
   Duration heardAt_;
   Subscription silence_;
+  Subscription helloDeadline_;
 };
 
 }  // namespace velmora::house

@@ -27,6 +27,11 @@ Usage: tools/flood/flood.py [--house PATH] [--seconds N] FLOOD
                     64 KiB text messages that are JSON arrays of numbers as fast as the house takes them
   full-storm        1,024 connections from 16 addresses, 64 each, that send nothing and fill the house, and 2 s later
                     5 more addresses that each open about 1,000 connections a second and hold each 2.5 s unread
+  heavy-heads       1,000 connections from 16 addresses that each send a head of 16,018 bytes in 1,700 short lines for
+                    a body of 1 MB, and wait for the body
+  no-hello          1,024 sockets from 16 addresses, 64 each, that ping every 2 s and never say hello, and 2 s later
+                    5 more addresses that each open about 1,000 connections a second and hold each 2.5 s unread
+  sitting           the same, but each of the 1,024 is signed in with an account of its own and past hello
   untaken           1,000 connections from 16 addresses, each with a receive buffer of 2 KB, that ask once for 200
                     accounts with avatars of 1 KiB by their ids and again by their usernames (a reply of 616 KB),
                     and never read
@@ -53,7 +58,8 @@ answered, for the floods that open each socket once how many of each group the h
 their first byte, and for untaken the peak of what the house's sockets hold unsent in the system, in bytes and in the
 memory that the system charges for them, alone and with the house's resident memory, closed connections included;
 for slow-takers the replies that came whole, and when; for waves, too, what the system holds for the house's port 30 s
-after the last wave. Everything stays on 127.0.0.0/8, and the program stops by itself.
+after the last wave; for no-hello and sitting, of the player's tries that began after the flood's first 15 s, how many
+were served and how many answered within a second. Everything stays on 127.0.0.0/8, and the program stops by itself.
 """
 
 import argparse
@@ -185,6 +191,7 @@ class Plan:
     accounts: int = 0  # named accounts that the house's folder holds before it starts
     queues: bool = False  # whether to watch what the house's sockets hold unsent in the system
     queued_at: float = 0.0  # seconds after the flood's start at which that is read once more and reported, if any
+    settles: float = 0.0  # seconds after the start, if any, from which the player's tries are also summed up apart
 
 
 MEGABYTE = 1000000
@@ -197,6 +204,9 @@ PARTIAL_BODY = http_head("POST", "/api/auth.device", {"Content-Length": MEGABYTE
 BIG_MESSAGE = client_frame(TEXT, b'{"id":1,"op":"x","pad":"' + b"a" * (MEGABYTE - 26) + b'"}')
 UNFINISHED = client_frame(TEXT, b"a" * 60000, False)
 TRICKLED_HEAD = long_head(16018, 1450, MEGABYTE)
+HEAVY_HEAD = long_head(16018, 1700, MEGABYTE)
+# 1,000 openings a second from each of 5 addresses, against a full house.
+STORM = Group(12500, 5, opening=b"", deaf=True, holds=2.5, spread=2.5, starts=2, first_address=16)
 NUMBERS = client_frame(TEXT, number_array(1 << 16))
 
 
@@ -234,9 +244,13 @@ FLOODS = {
     "full-storm": Plan(
         (
             Group(1024, 16, opening=b""),
-            Group(12500, 5, opening=b"", deaf=True, holds=2.5, spread=2.5, starts=2, first_address=16),
+            STORM,
         )
     ),
+    "heavy-heads": Plan((Group(1000, 16, opening=HEAVY_HEAD),)),
+    # The first group fills the house, as in full-storm.
+    "no-hello": Plan((Group(1024, 16, pings=2), STORM), settles=15),
+    "sitting": Plan((Group(1024, 16, hello=True, pings=2), STORM), settles=15),
     # Each connection's opening is the request that the plan prepares.
     "untaken": Plan(
         (Group(1000, 16, opening=lambda request: request, deaf=True, receive_buffer=2048),),
@@ -540,16 +554,18 @@ class Player:
         self.process = multiprocessing.Process(target=self.run, args=(house.port, house.server_key, sending))
         self.process.start()
         self.outcomes = {"served": [], "refused": [], "failed": []}  # the seconds of each try, or why it failed
+        self.tries = []  # (outcome, seconds or why it failed, when it began)
 
     def run(self, port, server_key, sending):
         number = 0
         while not self.halt.is_set():
             number += 1
+            began = time.monotonic()
             try:
                 seconds, outcome = play_once(port, server_key, number)
-                sending.send((outcome, seconds))
+                sending.send((outcome, seconds, began))
             except (OSError, ValueError) as error:
-                sending.send(("failed", str(error)))
+                sending.send(("failed", str(error), began))
             self.halt.wait(0.25)
         sending.send(None)
 
@@ -557,7 +573,18 @@ class Player:
         self.halt.set()
         while (result := self.results.recv()) is not None:
             self.outcomes[result[0]].append(result[1])
+            self.tries.append(result)
         self.process.join()
+
+    def summary_since(self, since):
+        """Of the tries that began then or later, how many were served, and how many answered, within the target."""
+        tries = [(outcome, value) for outcome, value, began in self.tries if began >= since]
+        if not tries:
+            return "no tries"
+        quick = [outcome for outcome, value in tries if outcome != "failed" and value < PLAYER_TARGET]
+        served = quick.count("served")
+        return (f"{len(tries)} tries, {served} served within {PLAYER_TARGET:g} s ({100 * served / len(tries):.0f}%), "
+                f"{len(quick)} answered within {PLAYER_TARGET:g} s")
 
     def summary(self):
         served, refused, failures = self.outcomes["served"], self.outcomes["refused"], self.outcomes["failed"]
@@ -941,6 +968,8 @@ def measure(args):
               f"taking {charged / mib:.1f} MiB of the system's memory, {closed} connections closed")
     print(f"  house CPU during the flood: {100 * cpu:.0f}% of a core")
     print(f"  player during the flood: {player.summary()}")
+    if plan.settles:
+        print(f"  player after the flood's first {plan.settles:g} s: {player.summary_since(started + plan.settles)}")
     print(f"  seated player during the flood: {seated.summary()}")
     print(f"  player after the flood: {after.summary()}")
 

@@ -97,6 +97,27 @@ class ListenerTest : public testing::Test {
     return raw;
   }
 
+  /// An account's session, had without a connection to the house.
+  link::Session SignedIn(std::string_view device) {
+    const HttpResponse signedIn = house.api.Handle({"POST",
+                                                    "/api/auth.device",
+                                                    {{"x-server-key", house.configuration.serverKey}},
+                                                    Fill(R"({"device_id":"$","create":true})", device),
+                                                    true});
+    return link::Session::Restore(Json::Parse(signedIn.body)["token"].AsText()).value();
+  }
+
+  /// Connections served once, as many from each address as `holdings` says, the first address being 127.0.1.1.
+  std::vector<std::unique_ptr<QTcpSocket>> ServedFrom(const std::vector<int>& holdings) {
+    std::vector<std::unique_ptr<QTcpSocket>> served;
+    for (size_t address = 0; address < holdings.size(); ++address) {
+      for (int each = 0; each < holdings[address]; ++each) served.push_back(Served(FloodAddress(address)));
+    }
+    return served;
+  }
+
+  static QString FloodAddress(size_t number) { return QString("127.0.1.%1").arg(number + 1); }
+
   /// Lets the house take what the client has written, until it takes no more.
   bool UntilItTakesNoMore(QTcpSocket& raw) {
     for (int still = 0; still < 200 && raw.state() == QTcpSocket::ConnectedState;) {
@@ -447,6 +468,8 @@ TEST_F(ListenerTest, OnceUnfinishedRequestsHoldMoreThanTheirBudgetThoseThatHoldT
 }
 
 TEST_F(ListenerTest, AnyFrameKeepsTheSocketOpenUntilTenSecondsOfSilence) {
+  const link::Client client(transport, clock, endpoint);
+  const link::Session session = Await(client.AuthenticateSocial("practice:1:Ann", true, true));
   const struct {
     std::string first;
     std::string next;
@@ -455,7 +478,7 @@ TEST_F(ListenerTest, AnyFrameKeepsTheSocketOpenUntilTenSecondsOfSilence) {
                {ClientFrame(0x82, "x"), ClientFrame(0x82, "x")},
                {ClientFrame(0x01, R"({"id":1,)"), ClientFrame(0x00, " ")}};
   for (const auto& [first, next] : beats) {
-    const auto raw = Upgraded();
+    const auto raw = Greeted(session);
     for (int beat = 0; beat < 6; ++beat) {
       const std::string& frame = beat == 0 ? first : next;
       raw->write(frame.data(), std::ssize(frame));
@@ -552,6 +575,28 @@ TEST_F(SmallBudgetsTest, OnceUnfinishedMessagesHoldMoreThanTheirBudgetOnlyAsMany
   EXPECT_EQ(AreOpen({seated.get(), idle.get()}), (std::vector{true, true}));
 }
 
+TEST_F(SmallBudgetsTest, HeadsThatWaitForTheirBodiesCountAtWhatTheyWeighAndOnlyAsManyAsNeededAreCutOff) {
+  const auto seated = Greeted(SignedIn("seated"), "127.0.0.9");
+  const auto idle = Served("127.0.0.8");
+  // Sixty short fields take a few hundred bytes on the wire, and about seven thousand once parsed: four such heads
+  // fit in the budget and five do not.
+  std::string head = "POST /api/rpc HTTP/1.1\r\nContent-Length: 100\r\n";
+  for (int field = 0; field < 60; ++field) head += Fill("x$:\r\n", field);
+  head += "\r\n";
+  std::vector<std::unique_ptr<QTcpSocket>> holding;
+  std::vector<QTcpSocket*> raws;
+  for (int each = 0; each < 6; ++each) {
+    holding.push_back(Connected(QString("127.0.0.%1").arg(2 + each % 4)));
+    raws.push_back(holding.back().get());
+    holding.back()->write(head.data(), std::ssize(head));
+    Until([&] { return holding.back()->bytesToWrite() == 0; });
+    Pass(0s);
+  }
+  Pass(0s);
+  EXPECT_EQ(std::ranges::count(AreOpen(raws), false), 2);
+  EXPECT_EQ(AreOpen({seated.get(), idle.get()}), (std::vector{true, true}));
+}
+
 TEST_F(SmallBudgetsTest, AReplyThatIsNotTakenCountsAgainstTheBudgetForWhatGoesUnsent) {
   const link::Client client(transport, clock, endpoint);
   const link::Session session = Await(client.AuthenticateSocial("practice:1:Ann", true, true));
@@ -605,6 +650,27 @@ TEST_F(TimedTurnsTest, AnAddressWhoseRequestTookMoreThanItsShareWaitsWhileAnothe
   EXPECT_THAT(served, testing::ElementsAre("costly 1", "cheap 1", "cheap 2", "cheap 3", "costly 2", "costly 3"));
 }
 
+TEST_F(TimedTurnsTest, AnAddressWhoseRequestOverHttpTookMoreThanItsShareWaitsWhileAnotherIsServed) {
+  const auto work = [](const link::Session& session, std::string_view name) {
+    std::string requests;
+    for (int each = 1; each <= 3; ++each) {
+      const std::string body = Fill(R"({"rpc_id":"work","payload":"$ $"})", name, each);
+      requests += Fill("POST /api/rpc HTTP/1.1\r\nAuthorization: Bearer $\r\nContent-Length: $\r\n\r\n$",
+                       session.Token(), body.size(), body);
+    }
+    return requests;
+  };
+  const std::string costlyWork = work(SignedIn("costly"), "costly");
+  const std::string cheapWork = work(SignedIn("cheap"), "cheap");
+  const auto costly = Connected("127.0.0.2");
+  const auto cheap = Connected("127.0.0.3");
+  costly->write(costlyWork.data(), std::ssize(costlyWork));
+  ASSERT_TRUE(Until([&] { return !served.empty(); }));
+  cheap->write(cheapWork.data(), std::ssize(cheapWork));
+  ASSERT_TRUE(Until([&] { return served.size() == 6; }));
+  EXPECT_THAT(served, testing::ElementsAre("costly 1", "cheap 1", "cheap 2", "cheap 3", "costly 2", "costly 3"));
+}
+
 /// While its house is made, the process may open only a few descriptors beyond those that the house keeps for itself.
 struct FewDescriptors {
   explicit FewDescriptors(int connections) {
@@ -629,8 +695,7 @@ class FullListenerTest : protected FewDescriptors, public ListenerTest {
 };
 
 TEST_F(CrowdedListenerTest, AFullHouseTurnsConnectionsAwayAndDropsAtOnceThoseThatItHasNoPlaceToAnswer) {
-  std::vector<std::unique_ptr<QTcpSocket>> admitted;
-  while (admitted.size() < 6) admitted.push_back(Served());
+  std::vector<std::unique_ptr<QTcpSocket>> admitted = ServedFrom({1, 1, 1, 1, 1, 1});
   const auto refused = Connected();
   EXPECT_TRUE(Until([&] { return refused->state() == QTcpSocket::UnconnectedState; }));
   const std::string answer = refused->readAll().toStdString();
@@ -655,8 +720,7 @@ TEST_F(CrowdedListenerTest, AFullHouseTurnsConnectionsAwayAndDropsAtOnceThoseTha
 }
 
 TEST_F(FullListenerTest, AFullHouseAnswersEveryAddressAtOnceWhileOneSendsMoreThanItsPlaces) {
-  std::vector<std::unique_ptr<QTcpSocket>> admitted;
-  while (admitted.size() < 30) admitted.push_back(Served());
+  const auto admitted = ServedFrom(std::vector(30, 1));
   std::vector<std::unique_ptr<QTcpSocket>> lingering;
   while (std::ssize(lingering) < Listener::kMaxTurnedAwayPerAddress) lingering.push_back(Deaf("127.0.0.2"));
   Pass(0s);
@@ -670,8 +734,7 @@ TEST_F(FullListenerTest, AFullHouseAnswersEveryAddressAtOnceWhileOneSendsMoreTha
 }
 
 TEST_F(FullListenerTest, WhileAddressesThatStormHoldEveryPlaceForTurningAwayOthersAreStillAnsweredAtOnce) {
-  std::vector<std::unique_ptr<QTcpSocket>> admitted;
-  while (admitted.size() < 30) admitted.push_back(Served());
+  const auto admitted = ServedFrom(std::vector(30, 1));
   std::vector<std::unique_ptr<QTcpSocket>> lingering;
   while (std::ssize(lingering) < Listener::kMaxTurnedAwayPerAddress) lingering.push_back(Deaf("127.0.0.2"));
   while (std::ssize(lingering) < 10) lingering.push_back(Deaf("127.0.0.5"));
@@ -680,6 +743,56 @@ TEST_F(FullListenerTest, WhileAddressesThatStormHoldEveryPlaceForTurningAwayOthe
     const auto refused = Connected(player);
     EXPECT_TRUE(Until([&] { return refused->state() == QTcpSocket::UnconnectedState; })) << player;
     EXPECT_THAT(refused->readAll().toStdString(), StartsWith("HTTP/1.1 503 ")) << player;
+  }
+}
+
+TEST_F(FullListenerTest, ANewcomerBelowItsShareTakesThePlaceOfTheLongestIdleOfTheAddressThatHoldsTheMost) {
+  const link::Session session = SignedIn("sitting");
+  std::vector<std::unique_ptr<QTcpSocket>> admitted;
+  admitted.push_back(Greeted(session, FloodAddress(0)));
+  Pass(1s);
+  while (admitted.size() < 20) admitted.push_back(Served(FloodAddress(0)));
+  while (admitted.size() < 30) admitted.push_back(Served(FloodAddress(1)));
+  std::vector<QTcpSocket*> raws;
+  for (const auto& raw : admitted) raws.push_back(raw.get());
+
+  // Of 30 places, two addresses have a share of 15: the one that holds 10 may have one of the other's 20, and that
+  // goes from the socket that has sat since it said hello. Its session learns of it, as of any drop.
+  const auto newcomer = Served(FloodAddress(1));
+  EXPECT_TRUE(IsDropped(*admitted.front()));
+  Pass(0s);
+  EXPECT_EQ(house.connections.Find(session.UserId()), nullptr);
+  EXPECT_EQ(std::ranges::count(AreOpen(raws), false), 1);
+
+  // One that holds its share already is turned away.
+  const auto refused = Connected(FloodAddress(0));
+  EXPECT_TRUE(Until([&] { return refused->state() == QTcpSocket::UnconnectedState; }));
+  EXPECT_THAT(refused->readAll().toStdString(), StartsWith("HTTP/1.1 503 "));
+  EXPECT_EQ(std::ranges::count(AreOpen(raws), false), 1);
+}
+
+TEST_F(FullListenerTest, AFullHouseMakesRoomForANewcomerOnlyWhereAnAddressHoldsMoreThanItsShare) {
+  const struct {
+    std::vector<int> holdings;
+    /// Of the addresses that hold places, or one of its own past them.
+    size_t from;
+    bool isAdmitted;
+  } cases[] = {
+      {std::vector(30, 1), 30, false},
+      {std::vector(15, 2), 15, true},
+      {{15, 15}, 2, true},
+      {{15, 15}, 1, false},
+      {{25, 5}, 1, true},
+  };
+  for (const auto& [holdings, from, isAdmitted] : cases) {
+    std::vector<std::unique_ptr<QTcpSocket>> admitted = ServedFrom(holdings);
+    const auto newcomer = Connected(FloodAddress(from));
+    newcomer->write("GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
+    EXPECT_TRUE(Until([&] { return newcomer->canReadLine() || newcomer->state() != QTcpSocket::ConnectedState; }));
+    EXPECT_THAT(newcomer->readLine().toStdString(), StartsWith(isAdmitted ? "HTTP/1.1 200 " : "HTTP/1.1 503 "))
+        << testing::PrintToString(holdings) << " from " << from;
+    admitted.clear();
+    Pass(0s);
   }
 }
 

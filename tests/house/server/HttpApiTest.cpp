@@ -65,5 +65,20 @@ TEST(HttpHeadTest, RefusesOneThatIsMalformedOrOutOfBounds) {
   }
 }
 
+TEST(HttpHeadTest, ReadsAHeadOfAHundredFieldsAndRefusesOneOfMoreAsTooLarge) {
+  const auto head = [](int fields) {
+    std::string bytes = "GET / HTTP/1.1\r\n";
+    for (int field = 0; field < fields; ++field) bytes += Fill("x$: a\r\n", field % 50);
+    return bytes + "\r\n";
+  };
+  EXPECT_EQ(ParseHttpHead(head(kMaxHeaderFields)).value().request.Header("x49"), "a, a");
+  try {
+    ParseHttpHead(head(kMaxHeaderFields + 1));
+    ADD_FAILURE() << "A head of too many fields was read.";
+  } catch (const Refusal& refusal) {
+    EXPECT_EQ(refusal.GetStatus(), Refusal::kHeadTooLarge);
+  }
+}
+
 }  // namespace
 }  // namespace velmora::house

@@ -59,6 +59,25 @@ TEST_F(SocketSessionTest, SilenceDropsThePlayer) {
   EXPECT_THAT(match.heard, ElementsAre("dropped " + ann.id));
 }
 
+TEST_F(SocketSessionTest, ASocketThatHasNotSaidHelloWithinFiveSecondsIsClosedHoweverItPings) {
+  bool isSilentClosed = false;
+  bool isRefusedClosed = false;
+  SocketSession silent(house, house.sessions, {[](const std::string&) {}, [&] { isSilentClosed = true; }});
+  SocketSession refused(house, house.sessions, {[](const std::string&) {}, [&] { isRefusedClosed = true; }});
+  refused.Receive(Fill(R"({"id":1,"op":"hello","token":"$"})", ann.token + "A"));
+  for (int second = 0; second < 4; ++second) {
+    clock.Advance(1s);
+    for (SocketSession* each : {&silent, &refused}) {
+      each->Hear();
+      each->Receive(R"({"id":2,"op":"ping"})");
+    }
+  }
+  EXPECT_FALSE(isSilentClosed || isRefusedClosed);
+  clock.Advance(1s);
+  EXPECT_TRUE(isSilentClosed && isRefusedClosed);
+  EXPECT_FALSE(ann.isClosed);
+}
+
 TEST_F(SocketSessionTest, TheSameTokenReplacesTheSocket) {
   Visitor again(house, ann.token);
   again.Connect();
