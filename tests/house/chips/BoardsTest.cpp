@@ -1,5 +1,7 @@
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include "../HouseTest.h"
 
 namespace velmora::house {
@@ -64,6 +66,44 @@ TEST_F(BoardsTest, TheChipsBoardRanksNamedPlayersByWalletAndStakesTheOlderFirst)
   ledger.Unstake("m1", d, 3'000'000);
   house.accounts.SetBanned(e, false);
   EXPECT_EQ(Board("chips", 2, {d}), " 1 eve 9000000; 2 nameless 9000000;| 4 dan 6000000;");
+}
+
+TEST_F(BoardsTest, EachChangeIsTakenInAsItIsStoredSoThatTheNextListerFindsNothingToCatchUp) {
+  Ledger& ledger = house.ledger;
+  const std::string a = Named(ann, "ann");
+  const std::string n = Named(SignIn("new phone"), "nameless");
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const char* board;
+    const char* top;
+  } cases[] = {
+      {"a wallet", [&] { ledger.SetWallet(a, 90'000'000); }, "chips", " 1 ann 90000000;|"},
+      {"the wallet of a player without a name", [&] { ledger.SetWallet(n, 95'000'000); }, "chips", " 1 ann 90000000;|"},
+      {"a name", [&] { house.accounts.SetProfile(n, "Nia", "avatar_1"); }, "chips", " 1 nameless 95000000;|"},
+      {"a change undone",
+       [&] {
+         EXPECT_ANY_THROW(ledger.Atomically([&] {
+           ledger.SetWallet(a, 99'000'000);
+           ledger.Credit("nobody", 1);
+         }));
+       },
+       "chips", " 1 nameless 95000000;|"},
+      // Nothing in the house writes them without moving a wallet too, but the board must not count on that.
+      {"battle winnings alone",
+       [&] { house.database.Run("UPDATE accounts SET battle_chips_won = 80000000 WHERE id = ?", a); }, "battle_players",
+       " 1 ann 80000000;|"},
+      {"a battle round", [&] { ledger.SettleBattleRound("b1", {{n, 85'000'000, 85'000'000}}); }, "battle_players",
+       " 1 nameless 85000000;|"},
+  };
+  for (const auto& [change, make, board, top] : cases) {
+    make();
+    EXPECT_EQ(house.database.Number("SELECT count(*) FROM rescored_accounts") +
+                  house.database.Number("SELECT count(*) FROM rescored_clubs"),
+              0)
+        << change;
+    EXPECT_EQ(Board(board, 1), top) << change;
+  }
 }
 
 TEST_F(BoardsTest, TheBattleBoardsRankWinnersOnlyAndForgetAClubThatEnds) {
