@@ -1,5 +1,7 @@
 #include "house/storage/Schema.h"
 
+#include <fmt/core.h>
+
 #include "house/storage/Database.h"
 
 namespace velmora::house {
@@ -141,8 +143,14 @@ void AddMissingColumns(Database& database) {
   };
   if (!has("clubs", "member_count")) {
     database.Run("ALTER TABLE clubs ADD COLUMN member_count INTEGER NOT NULL DEFAULT 0");
-    database.Run("UPDATE clubs SET member_count = (SELECT count(*) FROM admitted_members WHERE club_id = clubs.id)");
   }
+}
+
+/// At every start: an earlier house may have kept the counts wrongly, as one that replaced a member's row fired the
+/// trigger for the insert but not the one for the delete.
+void CountMembers(Database& database) {
+  constexpr const char* kAdmitted = "(SELECT count(*) FROM admitted_members WHERE club_id = clubs.id)";
+  database.Run(fmt::format("UPDATE clubs SET member_count = {0} WHERE member_count != {0}", kAdmitted));
 }
 
 }  // namespace
@@ -151,6 +159,7 @@ void CreateSchema(Database& database) {
   database.Atomically([&] {
     for (const char* statement : kSchema) database.Run(statement);
     AddMissingColumns(database);
+    CountMembers(database);
     for (const char* statement : kKept) database.Run(statement);
   });
 }

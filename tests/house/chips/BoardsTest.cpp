@@ -157,32 +157,48 @@ TEST(BoardsRestartTest, AFolderOfAnEarlierHouseGivesTheSameBoardsAndClubsAndFoll
            Told(house.api.Handle(
                {"POST", "/api/groups.list", {{"authorization", "Bearer " + token}}, R"({"name":"%","limit":3})"}));
   };
-
-  std::string before;
-  std::string staker;
-  {
-    House first(clock, options);
-    staker = first.houseAccounts.All().back().id;
-    first.ledger.Enter("m1", staker);
-    ASSERT_TRUE(first.ledger.Stake("m1", staker, first.ledger.Wallet(staker) / 2));
-    before = boards(first);
-  }
-  {
-    // An earlier house kept only its tables, and its clubs without their member counts.
-    Database earlier(options.dataDir);
-    for (auto& row :
-         earlier.Query("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'index') AND sql IS NOT NULL")) {
-      const std::string type = row.Text();
-      earlier.Run(fmt::format("DROP {} {}", type, row.Text()));
+  const struct {
+    const char* earlier;
+    std::function<void(Database&)> leave;
+  } folders[] = {
+      {"kept only its tables, and its clubs without their member counts",
+       [](Database& earlier) {
+         for (auto& row : earlier.Query(
+                  "SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'index') AND sql IS NOT NULL")) {
+           const std::string type = row.Text();
+           earlier.Run(fmt::format("DROP {} {}", type, row.Text()));
+         }
+         earlier.Run("ALTER TABLE clubs DROP COLUMN member_count");
+       }},
+      // Which fires the trigger for an insert but not the one for a delete, so each member counted twice.
+      {"replaced the rows of a small club's members",
+       [](Database& earlier) {
+         earlier.Run(R"(REPLACE INTO members SELECT * FROM members
+                        WHERE club_id = (SELECT id FROM clubs WHERE name = 'LION CITY SHARKS'))");
+       }},
+  };
+  for (const auto& [earlier, leave] : folders) {
+    ManualClock clock;
+    const QTemporaryDir folder;
+    const Options options{.dataDir = folder.path().toStdString(), .listen = ""};
+    std::string before;
+    std::string staker;
+    {
+      House first(clock, options);
+      staker = first.houseAccounts.All().back().id;
+      first.ledger.Enter("m1", staker);
+      ASSERT_TRUE(first.ledger.Stake("m1", staker, first.ledger.Wallet(staker) / 2));
+      before = boards(first);
     }
-    if (earlier.Number("SELECT count(*) FROM pragma_table_info('clubs') WHERE name = 'member_count'") > 0) {
-      earlier.Run("ALTER TABLE clubs DROP COLUMN member_count");
+    {
+      Database database(options.dataDir);
+      leave(database);
     }
+    House next(clock, options);
+    EXPECT_EQ(boards(next), before) << earlier;
+    next.ledger.Credit(staker, 99'000'000);
+    EXPECT_EQ(Json::Parse(board(next, "chips"))["records"].Items().at(0)["owner_id"].AsText(), staker) << earlier;
   }
-  House next(clock, options);
-  EXPECT_EQ(boards(next), before);
-  next.ledger.Credit(staker, 99'000'000);
-  EXPECT_EQ(Json::Parse(board(next, "chips"))["records"].Items().at(0)["owner_id"].AsText(), staker);
 }
 
 }  // namespace
