@@ -138,12 +138,12 @@ TEST_F(BoardsTest, TheBattleBoardsRankWinnersOnlyAndForgetAClubThatEnds) {
   EXPECT_EQ(std::ranges::count(after, ';'), 3);
   EXPECT_THAT(after, testing::HasSubstr("| 1 LION CITY SHARKS "));
   EXPECT_THAT(after, testing::Not(testing::HasSubstr("ROYAL TRAIL")));
+  const std::string whole = Board("battle_clubs", 9);
+  EXPECT_EQ(std::ranges::count(whole, ';'), 3);
+  EXPECT_THAT(whole, testing::Not(testing::HasSubstr(names[clubs[0]])));
 }
 
 TEST(BoardsRestartTest, AFolderOfAnEarlierHouseGivesTheSameBoardsAndClubsAndFollowsWhatChanges) {
-  ManualClock clock;
-  const QTemporaryDir folder;
-  const Options options{.dataDir = folder.path().toStdString(), .listen = ""};
   const auto board = [](House& house, const char* boardId) {
     const std::string token = house.sessions.Issue(house.houseAccounts.All().front());
     return Told(house.api.Handle({"POST",
