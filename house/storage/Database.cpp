@@ -100,6 +100,7 @@ Database::Database(const std::string& folder) : connection_(std::make_unique<Con
   Run("PRAGMA synchronous = NORMAL");
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA foreign_keys = ON");
+  Run("PRAGMA temp_store = MEMORY");
   CreateSchema(*this);
 }
 

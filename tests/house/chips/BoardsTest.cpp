@@ -171,6 +171,14 @@ TEST(BoardsRestartTest, AFolderOfAnEarlierHouseGivesTheSameBoardsAndClubsAndFoll
          earlier.Run("ALTER TABLE clubs DROP COLUMN member_count");
        }},
       // Which fires the trigger for an insert but not the one for a delete, so each member counted twice.
+      // Which would fill them from then on, with nobody to empty them.
+      {"kept in the file the marks of what its boards had still to read",
+       [](Database& earlier) {
+         earlier.Run("CREATE TABLE main.rescored_accounts (account INTEGER PRIMARY KEY)");
+         earlier.Run(R"(CREATE TRIGGER main.account_rescored AFTER UPDATE OF chips ON accounts
+                        BEGIN INSERT OR IGNORE INTO rescored_accounts VALUES (new.rowid); END)");
+         earlier.Run("INSERT INTO main.rescored_accounts SELECT rowid FROM accounts");
+       }},
       {"replaced the rows of a small club's members",
        [](Database& earlier) {
          earlier.Run(R"(REPLACE INTO members SELECT * FROM members
@@ -198,6 +206,8 @@ TEST(BoardsRestartTest, AFolderOfAnEarlierHouseGivesTheSameBoardsAndClubsAndFoll
     EXPECT_EQ(boards(next), before) << earlier;
     next.ledger.Credit(staker, 99'000'000);
     EXPECT_EQ(Json::Parse(board(next, "chips"))["records"].Items().at(0)["owner_id"].AsText(), staker) << earlier;
+    EXPECT_EQ(next.database.Number("SELECT count(*) FROM main.sqlite_master WHERE sql LIKE '%rescored%'"), 0)
+        << earlier;
   }
 }
 
