@@ -93,14 +93,21 @@ def fill(house, folder, accounts):
 class Connection:
     """One keep-alive HTTP connection to the house."""
 
-    def __init__(self, port):
-        self.socket = socket.create_connection(("127.0.0.1", port), 30)
+    def __init__(self, port, source="127.0.0.1"):
+        self.socket = socket.create_connection(("127.0.0.1", port), 30, (source, 0))
         self.buffer = b""
 
     def ask(self, method, path, headers, body=b""):
+        self.send(method, path, headers, body)
+        return self.answer()
+
+    def send(self, method, path, headers, body=b""):
         head = f"{method} {path} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n"
         head += "".join(f"{name}: {value}\r\n" for name, value in headers.items())
         self.socket.sendall(f"{head}Content-Length: {len(body)}\r\n\r\n".encode() + body)
+
+    def answer(self):
+        """The status and body of the next reply."""
         while b"\r\n\r\n" not in self.buffer:
             self.buffer += self.socket.recv(1 << 20)
         head, _, self.buffer = self.buffer.partition(b"\r\n\r\n")
