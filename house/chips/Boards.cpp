@@ -105,22 +105,29 @@ void Boards::CatchUp(bool isFirst) {
   static const std::string kRescoredClubs =
       fmt::format("SELECT club, {} FROM rescored_clubs LEFT JOIN clubs ON clubs.rowid = club", kClubScores);
 
-  // One thread writes, so nothing is marked between reading the marks and clearing them; and as a score is read
-  // whole, taking in a row twice does no harm.
+  // The marks are in memory, so a change that moved no score costs only this look at them. One thread writes, so
+  // nothing is marked between reading the marks and clearing them; and as a score is read whole, taking in a row twice
+  // does no harm.
   Database& database = services_.database;
-  std::vector<Database::Row> accounts = database.Query(isFirst ? kAllAccounts : kRescoredAccounts);
-  for (Database::Row& row : accounts) {
-    const int64_t account = row.Number();
-    chips_.standings.Set(account, ScoreIf(row));
-    battlePlayers_.standings.Set(account, ScoreIf(row));
+  Database::Row marked =
+      *database.First("SELECT EXISTS (SELECT * FROM rescored_accounts), EXISTS (SELECT * FROM rescored_clubs)");
+  const bool areAccountsMarked = marked.Flag();
+  const bool areClubsMarked = marked.Flag();
+  if (isFirst || areAccountsMarked) {
+    for (auto& row : database.Query(isFirst ? kAllAccounts : kRescoredAccounts)) {
+      const int64_t account = row.Number();
+      chips_.standings.Set(account, ScoreIf(row));
+      battlePlayers_.standings.Set(account, ScoreIf(row));
+    }
+    database.Run("DELETE FROM rescored_accounts");
   }
-  std::vector<Database::Row> clubs = database.Query(isFirst ? kAllClubs : kRescoredClubs);
-  for (Database::Row& row : clubs) {
-    const int64_t club = row.Number();
-    battleClubs_.standings.Set(club, ScoreIf(row));
+  if (isFirst || areClubsMarked) {
+    for (auto& row : database.Query(isFirst ? kAllClubs : kRescoredClubs)) {
+      const int64_t club = row.Number();
+      battleClubs_.standings.Set(club, ScoreIf(row));
+    }
+    database.Run("DELETE FROM rescored_clubs");
   }
-  if (isFirst || !accounts.empty()) database.Run("DELETE FROM rescored_accounts");
-  if (isFirst || !clubs.empty()) database.Run("DELETE FROM rescored_clubs");
 }
 
 std::unordered_map<int64_t, link::LeaderboardRecord> Boards::Describe(const std::string& boardId,

@@ -166,6 +166,7 @@ def requests(database):
         ("donation allowances", "rpc", rpc("get_user_donation_info", {})),
         ("last match amount", "rpc", rpc("get_last_match_amount", {})),
         ("active battles", "rpc", rpc("get_active_battle", {})),
+        ("naming the player, as it was", "rpc", rpc("update_user_data", {"data": {"display_name": "Player 0"}})),
     ]
 
 
