@@ -1,5 +1,7 @@
 #include "house/chips/Boards.h"
 
+#include <QtGlobal>
+
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
@@ -39,7 +41,17 @@ Boards::Boards(Services& services) : services_(services) {
   services.httpOperations.Add<link::ListLeaderboardRequest>(
       [this](const Account&, const auto& request) { return List(request); });
   CatchUp(true);
+  services.database.AfterEachChange([this] {
+    try {
+      CatchUp();
+    } catch (const std::exception& failure) {
+      // The change itself is stored, and what it rescored stays marked for the next step or list.
+      qWarning("The boards could not take in a change: %s", failure.what());
+    }
+  });
 }
+
+Boards::~Boards() { services_.database.AfterEachChange({}); }
 
 link::LeaderboardRecordList Boards::List(const link::ListLeaderboardRequest& request) {
   const std::vector<std::string> owners = Distinct(request.owner_ids);
@@ -85,28 +97,37 @@ Boards::Board& Boards::BoardOf(const std::string& boardId) {
 }
 
 void Boards::CatchUp(bool isFirst) {
-  Database& database = services_.database;
   // What is not found any more, or no longer qualifies, reads as 0 and leaves its board.
-  const std::string accounts =
-      isFirst ? fmt::format("SELECT rowid, {} FROM accounts", kAccountScores)
-              : fmt::format("SELECT account, {} FROM rescored_accounts LEFT JOIN accounts ON accounts.rowid = account",
-                            kAccountScores);
-  const std::string clubs =
-      isFirst ? fmt::format("SELECT rowid, {} FROM clubs", kClubScores)
-              : fmt::format("SELECT club, {} FROM rescored_clubs LEFT JOIN clubs ON clubs.rowid = club", kClubScores);
-  database.Atomically([&] {
-    for (auto& row : database.Query(accounts)) {
+  static const std::string kAllAccounts = fmt::format("SELECT rowid, {} FROM accounts", kAccountScores);
+  static const std::string kRescoredAccounts = fmt::format(
+      "SELECT account, {} FROM rescored_accounts LEFT JOIN accounts ON accounts.rowid = account", kAccountScores);
+  static const std::string kAllClubs = fmt::format("SELECT rowid, {} FROM clubs", kClubScores);
+  static const std::string kRescoredClubs =
+      fmt::format("SELECT club, {} FROM rescored_clubs LEFT JOIN clubs ON clubs.rowid = club", kClubScores);
+
+  // The marks are in memory, so a change that moved no score costs only this look at them. One thread writes, so
+  // nothing is marked between reading the marks and clearing them; and as a score is read whole, taking in a row twice
+  // does no harm.
+  Database& database = services_.database;
+  Database::Row marked =
+      *database.First("SELECT EXISTS (SELECT * FROM rescored_accounts), EXISTS (SELECT * FROM rescored_clubs)");
+  const bool areAccountsMarked = marked.Flag();
+  const bool areClubsMarked = marked.Flag();
+  if (isFirst || areAccountsMarked) {
+    for (auto& row : database.Query(isFirst ? kAllAccounts : kRescoredAccounts)) {
       const int64_t account = row.Number();
       chips_.standings.Set(account, ScoreIf(row));
       battlePlayers_.standings.Set(account, ScoreIf(row));
     }
-    for (auto& row : database.Query(clubs)) {
+    database.Run("DELETE FROM rescored_accounts");
+  }
+  if (isFirst || areClubsMarked) {
+    for (auto& row : database.Query(isFirst ? kAllClubs : kRescoredClubs)) {
       const int64_t club = row.Number();
       battleClubs_.standings.Set(club, ScoreIf(row));
     }
-    database.Run("DELETE FROM rescored_accounts");
     database.Run("DELETE FROM rescored_clubs");
-  });
+  }
 }
 
 std::unordered_map<int64_t, link::LeaderboardRecord> Boards::Describe(const std::string& boardId,

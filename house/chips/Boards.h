@@ -10,10 +10,15 @@ namespace velmora::house {
 
 /// The three leaderboards. Each keeps its owners in order, and follows every change of a score as the tables record
 /// it, so that a board is never stale and costs what its page and its owners cost, however many accounts there are.
+/// Each change is taken in as soon as it is stored, in the turn of whoever made it, so that a list pays only for its
+/// page and nobody for the changes of others.
 class Boards {
  public:
   /// Reads every score once.
   explicit Boards(Services& services);
+  ~Boards();
+  Boards(const Boards&) = delete;
+  Boards& operator=(const Boards&) = delete;
 
  private:
   struct Board {

@@ -4,6 +4,8 @@ namespace velmora::house {
 
 void Standings::Set(int64_t owner, std::optional<int64_t> score) {
   if (const auto held = scores_.find(owner); held != scores_.end()) {
+    // As when a player is renamed, which the boards hear of too.
+    if (score == held->second) return;
     order_.erase({owner, held->second});
     scores_.erase(held);
   }

@@ -100,28 +100,50 @@ Database::Database(const std::string& folder) : connection_(std::make_unique<Con
   Run("PRAGMA synchronous = NORMAL");
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA foreign_keys = ON");
+  Run("PRAGMA temp_store = MEMORY");
   CreateSchema(*this);
 }
 
 Database::~Database() = default;
 
 void Database::Atomically(const std::function<void()>& work) {
-  Run("SAVEPOINT work");
+  ++depth_;
   try {
-    work();
-    Run("RELEASE work");
+    Run("SAVEPOINT work");
+    try {
+      work();
+      Run("RELEASE work");
+    } catch (...) {
+      Run("ROLLBACK TO work");
+      Run("RELEASE work");
+      throw;
+    }
   } catch (...) {
-    Run("ROLLBACK TO work");
-    Run("RELEASE work");
+    --depth_;
     throw;
   }
+  --depth_;
+  Stored();
 }
 
 int Database::Change(std::string_view sql, const QVariantList& values) {
   QSqlQuery& query = connection_->Execute(sql, values);
   const int changed = query.numRowsAffected();
   query.finish();
+  if (changed > 0) Stored();
   return changed;
+}
+
+void Database::Stored() {
+  if (depth_ > 0 || isStepping_ || !step_) return;
+  isStepping_ = true;
+  try {
+    step_();
+  } catch (...) {
+    isStepping_ = false;
+    throw;
+  }
+  isStepping_ = false;
 }
 
 std::vector<Database::Row> Database::Select(std::string_view sql, const QVariantList& values) {

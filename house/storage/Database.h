@@ -64,6 +64,11 @@ class Database {
   /// Stores all that `work` changes or, if it throws, none of it. Calls may nest.
   void Atomically(const std::function<void()>& work);
 
+  /// Calls `step` once each change is stored: after a statement that changed rows outside `Atomically`, and after the
+  /// outermost `Atomically`; but not for what `step` itself changes. So what follows a change is done in the turn of
+  /// whoever made it. One step at a time; an empty one ends the calls.
+  void AfterEachChange(std::function<void()> step) { step_ = std::move(step); }
+
  private:
   struct Connection;
 
@@ -78,8 +83,13 @@ class Database {
 
   int Change(std::string_view sql, const QVariantList& values);
   std::vector<Row> Select(std::string_view sql, const QVariantList& values);
+  void Stored();
 
   std::unique_ptr<Connection> connection_;
+  std::function<void()> step_;
+  /// Of the calls of `Atomically` under way.
+  int depth_ = 0;
+  bool isStepping_ = false;
 };
 
 }  // namespace velmora::house

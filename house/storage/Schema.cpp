@@ -1,5 +1,7 @@
 #include "house/storage/Schema.h"
 
+#include <fmt/core.h>
+
 #include "house/storage/Database.h"
 
 namespace velmora::house {
@@ -117,20 +119,30 @@ constexpr const char* kKept[] = {
        END)",
 
     // The accounts and clubs whose place on a board may have changed since the boards last looked, so that they keep
-    // their order up to date without reading every score again.
-    "CREATE TABLE IF NOT EXISTS rescored_accounts (account INTEGER PRIMARY KEY)",
-    "CREATE TABLE IF NOT EXISTS rescored_clubs (club INTEGER PRIMARY KEY)",
-    R"(CREATE TRIGGER IF NOT EXISTS account_rescored AFTER UPDATE OF name, is_banned, chips, battle_chips_won ON accounts
+    // their order up to date without reading every score again. In memory: the boards read every score at start, and
+    // a mark made and cleared with each change costs the file nothing. Earlier houses kept them in it.
+    "DROP TRIGGER IF EXISTS main.account_rescored",
+    "DROP TRIGGER IF EXISTS main.stake_placed",
+    "DROP TRIGGER IF EXISTS main.stake_changed",
+    "DROP TRIGGER IF EXISTS main.stake_removed",
+    "DROP TRIGGER IF EXISTS main.club_rescored",
+    "DROP TRIGGER IF EXISTS main.club_removed",
+    "DROP TABLE IF EXISTS main.rescored_accounts",
+    "DROP TABLE IF EXISTS main.rescored_clubs",
+    "CREATE TEMP TABLE IF NOT EXISTS rescored_accounts (account INTEGER PRIMARY KEY)",
+    "CREATE TEMP TABLE IF NOT EXISTS rescored_clubs (club INTEGER PRIMARY KEY)",
+    R"(CREATE TEMP TRIGGER IF NOT EXISTS account_rescored
+       AFTER UPDATE OF name, is_banned, chips, battle_chips_won ON accounts
        BEGIN INSERT OR IGNORE INTO rescored_accounts VALUES (new.rowid); END)",
-    R"(CREATE TRIGGER IF NOT EXISTS stake_placed AFTER INSERT ON stakes WHEN new.chips != 0
+    R"(CREATE TEMP TRIGGER IF NOT EXISTS stake_placed AFTER INSERT ON stakes WHEN new.chips != 0
        BEGIN INSERT OR IGNORE INTO rescored_accounts SELECT rowid FROM accounts WHERE id = new.user_id; END)",
-    R"(CREATE TRIGGER IF NOT EXISTS stake_changed AFTER UPDATE OF chips ON stakes WHEN new.chips != old.chips
+    R"(CREATE TEMP TRIGGER IF NOT EXISTS stake_changed AFTER UPDATE OF chips ON stakes WHEN new.chips != old.chips
        BEGIN INSERT OR IGNORE INTO rescored_accounts SELECT rowid FROM accounts WHERE id = new.user_id; END)",
-    R"(CREATE TRIGGER IF NOT EXISTS stake_removed AFTER DELETE ON stakes WHEN old.chips != 0
+    R"(CREATE TEMP TRIGGER IF NOT EXISTS stake_removed AFTER DELETE ON stakes WHEN old.chips != 0
        BEGIN INSERT OR IGNORE INTO rescored_accounts SELECT rowid FROM accounts WHERE id = old.user_id; END)",
-    R"(CREATE TRIGGER IF NOT EXISTS club_rescored AFTER UPDATE OF battle_chips_won ON clubs
+    R"(CREATE TEMP TRIGGER IF NOT EXISTS club_rescored AFTER UPDATE OF battle_chips_won ON clubs
        BEGIN INSERT OR IGNORE INTO rescored_clubs VALUES (new.rowid); END)",
-    R"(CREATE TRIGGER IF NOT EXISTS club_removed AFTER DELETE ON clubs
+    R"(CREATE TEMP TRIGGER IF NOT EXISTS club_removed AFTER DELETE ON clubs
        BEGIN INSERT OR IGNORE INTO rescored_clubs VALUES (old.rowid); END)",
 };
 
@@ -141,8 +153,14 @@ void AddMissingColumns(Database& database) {
   };
   if (!has("clubs", "member_count")) {
     database.Run("ALTER TABLE clubs ADD COLUMN member_count INTEGER NOT NULL DEFAULT 0");
-    database.Run("UPDATE clubs SET member_count = (SELECT count(*) FROM admitted_members WHERE club_id = clubs.id)");
   }
+}
+
+/// At every start: an earlier house may have kept the counts wrongly, as one that replaced a member's row fired the
+/// trigger for the insert but not the one for the delete.
+void CountMembers(Database& database) {
+  constexpr const char* kAdmitted = "(SELECT count(*) FROM admitted_members WHERE club_id = clubs.id)";
+  database.Run(fmt::format("UPDATE clubs SET member_count = {0} WHERE member_count != {0}", kAdmitted));
 }
 
 }  // namespace
@@ -151,6 +169,7 @@ void CreateSchema(Database& database) {
   database.Atomically([&] {
     for (const char* statement : kSchema) database.Run(statement);
     AddMissingColumns(database);
+    CountMembers(database);
     for (const char* statement : kKept) database.Run(statement);
   });
 }

@@ -93,14 +93,21 @@ def fill(house, folder, accounts):
 class Connection:
     """One keep-alive HTTP connection to the house."""
 
-    def __init__(self, port):
-        self.socket = socket.create_connection(("127.0.0.1", port), 30)
+    def __init__(self, port, source="127.0.0.1"):
+        self.socket = socket.create_connection(("127.0.0.1", port), 30, (source, 0))
         self.buffer = b""
 
     def ask(self, method, path, headers, body=b""):
+        self.send(method, path, headers, body)
+        return self.answer()
+
+    def send(self, method, path, headers, body=b""):
         head = f"{method} {path} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n"
         head += "".join(f"{name}: {value}\r\n" for name, value in headers.items())
         self.socket.sendall(f"{head}Content-Length: {len(body)}\r\n\r\n".encode() + body)
+
+    def answer(self):
+        """The status and body of the next reply."""
         while b"\r\n\r\n" not in self.buffer:
             self.buffer += self.socket.recv(1 << 20)
         head, _, self.buffer = self.buffer.partition(b"\r\n\r\n")
@@ -159,6 +166,7 @@ def requests(database):
         ("donation allowances", "rpc", rpc("get_user_donation_info", {})),
         ("last match amount", "rpc", rpc("get_last_match_amount", {})),
         ("active battles", "rpc", rpc("get_active_battle", {})),
+        ("naming the player, as it was", "rpc", rpc("update_user_data", {"data": {"display_name": "Player 0"}})),
     ]
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Floods a practice house of its own with sockets on loopback, and measures what a player meanwhile goes through.
 
-Usage: tools/flood/flood.py [--house PATH] [--seconds N] FLOOD
+Usage: tools/flood/flood.py [--house PATH] [--seconds N] [--changes N] FLOOD
 
   wide              500 sockets from 50 addresses that send pings as fast as the house takes them and never read
   narrow            64 such sockets from one address
@@ -45,6 +45,10 @@ Usage: tools/flood/flood.py [--house PATH] [--seconds N] FLOOD
   boards-narrow     on a house with 100,000 named accounts, 64 keep-alive connections from one address that ask for
                     the chips board again as soon as they are answered
   boards-wide       the same from 240 addresses, one connection each
+  boards-catch-up   not a flood but a measure: on a fresh house whose chips board has been asked for once, 100,000
+                    accounts (or --changes N) signed in and named over HTTP as players do, from 16 addresses at once;
+                    then the board asked for again, and a launch config from another address 5 ms later; then the
+                    lister's next request, and the cost of renaming one account
 
 A socket that the house ends is opened again a second later, while the flood lasts, unless the flood opens it once.
 The accounts that a flood needs are made before it starts. Throughout, a player from an address of its own signs in
@@ -59,7 +63,11 @@ their first byte, and for untaken the peak of what the house's sockets hold unse
 memory that the system charges for them, alone and with the house's resident memory, closed connections included;
 for slow-takers the replies that came whole, and when; for waves, too, what the system holds for the house's port 30 s
 after the last wave; for no-hello and sitting, of the player's tries that began after the flood's first 15 s, how many
-were served and how many answered within a second. Everything stays on 127.0.0.0/8, and the program stops by itself.
+were served and how many answered within a second. For boards-catch-up: the house's processor time for each account
+made and named, that of the board request with the launch config's (read from each thread's scheduler statistics, as a
+clock tick is too coarse for one request), the times that both took to be answered, that of the lister's next request,
+and the house's time for one renaming, over 2,000 of them; the two players' figures then cover the whole measure.
+Everything stays on 127.0.0.0/8, and the program stops by itself.
 """
 
 import argparse
@@ -81,6 +89,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import multiprocessing
 import time
 import urllib.parse
@@ -287,6 +296,12 @@ FLOODS = {
 }
 
 
+CATCH_UP_MAKERS = 16  # addresses that make the accounts, on a keep-alive connection each
+CATCH_UP_LATER = 0.005  # seconds between the board request and the launch config
+CATCH_UP_OTHER = "127.0.0.252"  # the address of the launch config
+RENAMES = 2000
+
+
 def flood_address(number):
     return f"127.0.{1 + number // 250}.{1 + number % 250}"
 
@@ -326,6 +341,17 @@ class House:
         with open(f"/proc/{self.process.pid}/stat") as stat:
             fields = stat.read().rsplit(")", 1)[1].split()
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def cpu_nanoseconds(self):
+        """The time that the house's threads have run, to the nanosecond."""
+        spent = 0
+        for task in os.listdir(f"/proc/{self.process.pid}/task"):
+            try:
+                with open(f"/proc/{self.process.pid}/task/{task}/schedstat") as schedstat:
+                    spent += int(schedstat.read().split()[0])
+            except FileNotFoundError:
+                pass  # a thread that has just ended
+        return spent
 
     def send_queues(self):
         """What the system holds unsent for the house's connections, those that the house has closed and the system
@@ -974,6 +1000,95 @@ def measure(args):
     print(f"  player after the flood: {after.summary()}")
 
 
+def rename(connection, token, name):
+    """Names the account as a player does."""
+    payload = json.dumps({"data": {"display_name": name}, "is_created": True})
+    body = json.dumps({"rpc_id": "update_user_data", "payload": payload}).encode()
+    status, reply = connection.ask("POST", "/api/rpc", {"Authorization": f"Bearer {token}"}, body)
+    if status != 200:
+        raise RuntimeError(f"naming got {status}: {reply[:200]}")
+
+
+def named_accounts(house, count):
+    """Signs in and names that many new accounts, from CATCH_UP_MAKERS addresses at once."""
+
+    def make(maker):
+        connection = costs.Connection(house.port, flood_address(maker))
+        for number in range(maker, count, CATCH_UP_MAKERS):
+            body = json.dumps({"device_id": f"flood-named-{number:06d}", "create": True}).encode()
+            status, reply = connection.ask("POST", "/api/auth.device", {"X-Server-Key": house.server_key}, body)
+            if status != 200:
+                raise RuntimeError(f"signing in got {status}")
+            rename(connection, json.loads(reply)["token"], f"Named {number}")
+
+    with concurrent.futures.ThreadPoolExecutor(CATCH_UP_MAKERS) as pool:
+        list(pool.map(make, range(CATCH_UP_MAKERS)))
+
+
+def catch_up(args):
+    """The boards-catch-up measure."""
+    changes = args.changes
+    house = House(args.house, 0, False, 0)
+    try:
+        token = session(house, "flood-lister")
+        lister, other = costs.Connection(house.port), costs.Connection(house.port, CATCH_UP_OTHER)
+        headers = {"Authorization": f"Bearer {token}"}
+        board = json.dumps({"leaderboard_id": "chips", "limit": 50}).encode()
+        lister.ask("POST", "/api/leaderboard.list", headers, board)
+        other.ask("GET", "/launch-config", {})
+        seated = SeatedPlayer(house, session(house, "flood-seated"))
+        player = Player(house)
+
+        cpu, begun = house.cpu_nanoseconds(), time.monotonic()
+        named_accounts(house, changes)
+        making, made = time.monotonic() - begun, house.cpu_nanoseconds() - cpu
+
+        config = {}
+
+        def later(asked):
+            time.sleep(max(0.0, asked + CATCH_UP_LATER - time.monotonic()))
+            config["sent"] = time.monotonic()
+            config["status"] = other.ask("GET", "/launch-config", {})[0]
+            config["answered"] = time.monotonic()
+
+        cpu, listing = house.cpu_nanoseconds(), time.monotonic()
+        lister.send("POST", "/api/leaderboard.list", headers, board)
+        thread = threading.Thread(target=later, args=(listing,))
+        thread.start()
+        status, reply = lister.answer()
+        listed = time.monotonic()
+        thread.join()
+        spent = house.cpu_nanoseconds() - cpu
+        records = len(json.loads(reply).get("records", []))
+
+        asked = time.monotonic()
+        lister.ask("GET", "/launch-config", {})
+        next_request = time.monotonic() - asked
+
+        cpu = house.cpu_nanoseconds()
+        for number in range(RENAMES):
+            rename(lister, token, f"Lister {number % 2}")
+        renaming = (house.cpu_nanoseconds() - cpu) / RENAMES
+        player.stop()
+        seated.stop()
+    finally:
+        house.end()
+
+    print(f"measure: boards-catch-up, {changes} accounts made and named after the chips board was first asked for")
+    print(f"  making them: {making:.0f} s, {made / changes / 1e6:.3f} ms of the house's time each")
+    print(f"  the board's next request: {spent / 1e6:.1f} ms of the house's time with the launch config's, answered "
+          f"in {1000 * (listed - listing):.1f} ms ({status}, {records} records)")
+    print(f"  the launch config sent {1000 * CATCH_UP_LATER:g} ms after it: answered in "
+          f"{1000 * (config['answered'] - config['sent']):.1f} ms ({config['status']})")
+    print(f"  the lister's next request: answered in {1000 * next_request:.1f} ms")
+    print(f"  renaming one account: {renaming / 1e6:.3f} ms of the house's time, over {RENAMES}")
+    print(f"  player during the measure: {player.summary()}")
+    print(f"  seated player during the measure: {seated.summary()}")
+
+
+MEASURES = {"boards-catch-up": catch_up}
+
+
 def main():
     summary, _, floods = __doc__.partition("\n\n")
     parser = argparse.ArgumentParser(
@@ -981,7 +1096,7 @@ def main():
         epilog=floods.partition("\n\n")[2],
         formatter_class=argparse.RawDescriptionHelpFormatter,
     )
-    parser.add_argument("flood", choices=FLOODS, metavar="FLOOD", help="one of those below")
+    parser.add_argument("flood", choices=[*FLOODS, *MEASURES], metavar="FLOOD", help="one of those below")
     parser.add_argument(
         "--house",
         metavar="PATH",
@@ -994,11 +1109,20 @@ def main():
         type=float,
         help="how long the flood lasts; 30 by default, unless the flood says otherwise",
     )
+    parser.add_argument(
+        "--changes",
+        metavar="N",
+        type=int,
+        default=100000,
+        help="for boards-catch-up, the accounts made and named; %(default)s by default",
+    )
     args = parser.parse_args()
     if args.seconds is not None and not 1 <= args.seconds <= 300:
         parser.error("--seconds takes 1 to 300")
+    if not 1 <= args.changes <= 1000000:
+        parser.error("--changes takes 1 to 1,000,000")
     resource.setrlimit(resource.RLIMIT_NOFILE, resource.getrlimit(resource.RLIMIT_NOFILE)[1:] * 2)
-    measure(args)
+    MEASURES.get(args.flood, measure)(args)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include "../HouseTest.h"
 
 namespace velmora::house {
@@ -66,6 +68,44 @@ TEST_F(BoardsTest, TheChipsBoardRanksNamedPlayersByWalletAndStakesTheOlderFirst)
   EXPECT_EQ(Board("chips", 2, {d}), " 1 eve 9000000; 2 nameless 9000000;| 4 dan 6000000;");
 }
 
+TEST_F(BoardsTest, EachChangeIsTakenInAsItIsStoredSoThatTheNextListerFindsNothingToCatchUp) {
+  Ledger& ledger = house.ledger;
+  const std::string a = Named(ann, "ann");
+  const std::string n = Named(SignIn("new phone"), "nameless");
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const char* board;
+    const char* top;
+  } cases[] = {
+      {"a wallet", [&] { ledger.SetWallet(a, 90'000'000); }, "chips", " 1 ann 90000000;|"},
+      {"the wallet of a player without a name", [&] { ledger.SetWallet(n, 95'000'000); }, "chips", " 1 ann 90000000;|"},
+      {"a name", [&] { house.accounts.SetProfile(n, "Nia", "avatar_1"); }, "chips", " 1 nameless 95000000;|"},
+      {"a change undone",
+       [&] {
+         EXPECT_ANY_THROW(ledger.Atomically([&] {
+           ledger.SetWallet(a, 99'000'000);
+           ledger.Credit("nobody", 1);
+         }));
+       },
+       "chips", " 1 nameless 95000000;|"},
+      // Nothing in the house writes them without moving a wallet too, but the board must not count on that.
+      {"battle winnings alone",
+       [&] { house.database.Run("UPDATE accounts SET battle_chips_won = 80000000 WHERE id = ?", a); }, "battle_players",
+       " 1 ann 80000000;|"},
+      {"a battle round", [&] { ledger.SettleBattleRound("b1", {{n, 85'000'000, 85'000'000}}); }, "battle_players",
+       " 1 nameless 85000000;|"},
+  };
+  for (const auto& [change, make, board, top] : cases) {
+    make();
+    EXPECT_EQ(house.database.Number("SELECT count(*) FROM rescored_accounts") +
+                  house.database.Number("SELECT count(*) FROM rescored_clubs"),
+              0)
+        << change;
+    EXPECT_EQ(Board(board, 1), top) << change;
+  }
+}
+
 TEST_F(BoardsTest, TheBattleBoardsRankWinnersOnlyAndForgetAClubThatEnds) {
   Ledger& ledger = house.ledger;
   const std::string a = Named(ann, "ann");
@@ -98,12 +138,12 @@ TEST_F(BoardsTest, TheBattleBoardsRankWinnersOnlyAndForgetAClubThatEnds) {
   EXPECT_EQ(std::ranges::count(after, ';'), 3);
   EXPECT_THAT(after, testing::HasSubstr("| 1 LION CITY SHARKS "));
   EXPECT_THAT(after, testing::Not(testing::HasSubstr("ROYAL TRAIL")));
+  const std::string whole = Board("battle_clubs", 9);
+  EXPECT_EQ(std::ranges::count(whole, ';'), 3);
+  EXPECT_THAT(whole, testing::Not(testing::HasSubstr(names[clubs[0]])));
 }
 
 TEST(BoardsRestartTest, AFolderOfAnEarlierHouseGivesTheSameBoardsAndClubsAndFollowsWhatChanges) {
-  ManualClock clock;
-  const QTemporaryDir folder;
-  const Options options{.dataDir = folder.path().toStdString(), .listen = ""};
   const auto board = [](House& house, const char* boardId) {
     const std::string token = house.sessions.Issue(house.houseAccounts.All().front());
     return Told(house.api.Handle({"POST",
@@ -117,32 +157,58 @@ TEST(BoardsRestartTest, AFolderOfAnEarlierHouseGivesTheSameBoardsAndClubsAndFoll
            Told(house.api.Handle(
                {"POST", "/api/groups.list", {{"authorization", "Bearer " + token}}, R"({"name":"%","limit":3})"}));
   };
-
-  std::string before;
-  std::string staker;
-  {
-    House first(clock, options);
-    staker = first.houseAccounts.All().back().id;
-    first.ledger.Enter("m1", staker);
-    ASSERT_TRUE(first.ledger.Stake("m1", staker, first.ledger.Wallet(staker) / 2));
-    before = boards(first);
-  }
-  {
-    // An earlier house kept only its tables, and its clubs without their member counts.
-    Database earlier(options.dataDir);
-    for (auto& row :
-         earlier.Query("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'index') AND sql IS NOT NULL")) {
-      const std::string type = row.Text();
-      earlier.Run(fmt::format("DROP {} {}", type, row.Text()));
+  const struct {
+    const char* earlier;
+    std::function<void(Database&)> leave;
+  } folders[] = {
+      {"kept only its tables, and its clubs without their member counts",
+       [](Database& earlier) {
+         for (auto& row : earlier.Query(
+                  "SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'index') AND sql IS NOT NULL")) {
+           const std::string type = row.Text();
+           earlier.Run(fmt::format("DROP {} {}", type, row.Text()));
+         }
+         earlier.Run("ALTER TABLE clubs DROP COLUMN member_count");
+       }},
+      // Which fires the trigger for an insert but not the one for a delete, so each member counted twice.
+      // Which would fill them from then on, with nobody to empty them.
+      {"kept in the file the marks of what its boards had still to read",
+       [](Database& earlier) {
+         earlier.Run("CREATE TABLE main.rescored_accounts (account INTEGER PRIMARY KEY)");
+         earlier.Run(R"(CREATE TRIGGER main.account_rescored AFTER UPDATE OF chips ON accounts
+                        BEGIN INSERT OR IGNORE INTO rescored_accounts VALUES (new.rowid); END)");
+         earlier.Run("INSERT INTO main.rescored_accounts SELECT rowid FROM accounts");
+       }},
+      {"replaced the rows of a small club's members",
+       [](Database& earlier) {
+         earlier.Run(R"(REPLACE INTO members SELECT * FROM members
+                        WHERE club_id = (SELECT id FROM clubs WHERE name = 'LION CITY SHARKS'))");
+       }},
+  };
+  for (const auto& [earlier, leave] : folders) {
+    ManualClock clock;
+    const QTemporaryDir folder;
+    const Options options{.dataDir = folder.path().toStdString(), .listen = ""};
+    std::string before;
+    std::string staker;
+    {
+      House first(clock, options);
+      staker = first.houseAccounts.All().back().id;
+      first.ledger.Enter("m1", staker);
+      ASSERT_TRUE(first.ledger.Stake("m1", staker, first.ledger.Wallet(staker) / 2));
+      before = boards(first);
     }
-    if (earlier.Number("SELECT count(*) FROM pragma_table_info('clubs') WHERE name = 'member_count'") > 0) {
-      earlier.Run("ALTER TABLE clubs DROP COLUMN member_count");
+    {
+      Database database(options.dataDir);
+      leave(database);
     }
+    House next(clock, options);
+    EXPECT_EQ(boards(next), before) << earlier;
+    next.ledger.Credit(staker, 99'000'000);
+    EXPECT_EQ(Json::Parse(board(next, "chips"))["records"].Items().at(0)["owner_id"].AsText(), staker) << earlier;
+    EXPECT_EQ(next.database.Number("SELECT count(*) FROM main.sqlite_master WHERE sql LIKE '%rescored%'"), 0)
+        << earlier;
   }
-  House next(clock, options);
-  EXPECT_EQ(boards(next), before);
-  next.ledger.Credit(staker, 99'000'000);
-  EXPECT_EQ(Json::Parse(board(next, "chips"))["records"].Items().at(0)["owner_id"].AsText(), staker);
 }
 
 }  // namespace

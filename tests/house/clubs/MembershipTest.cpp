@@ -105,6 +105,8 @@ TEST_F(MembershipTest, ClubsAreListedBiggestFirstThenByNameAsMembersComeAndGo) {
   EXPECT_EQ(member.Post("groups.join", Fill(R"({"group_id":"$"})", house.clubs.PlaceOf(stranger.id).clubId)), "{}");
   house.clubs.Delete(house.clubs.PlaceOf(house.houseAccounts.All().front().id).clubId);
   EXPECT_EQ(list("%"), "MIDNIGHT ACES 7;DESERT KINGS 5;LION CITY SHARKS 4;TIGERS 3;ACES HIGH 2;");
+  EXPECT_EQ(Do(deputy, "leave"), "{}");
+  EXPECT_EQ(list("%"), "MIDNIGHT ACES 7;DESERT KINGS 5;LION CITY SHARKS 4;ACES HIGH 2;TIGERS 2;");
 }
 
 TEST_F(MembershipTest, EveryChangeChecksRank) {
