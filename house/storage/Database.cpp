@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -107,8 +108,9 @@ Database::Database(const std::string& folder) : connection_(std::make_unique<Con
 Database::~Database() = default;
 
 void Database::Atomically(const std::function<void()>& work) {
-  ++depth_;
-  try {
+  {
+    ++depth_;
+    const auto done = qScopeGuard([this] { --depth_; });
     Run("SAVEPOINT work");
     try {
       work();
@@ -118,11 +120,7 @@ void Database::Atomically(const std::function<void()>& work) {
       Run("RELEASE work");
       throw;
     }
-  } catch (...) {
-    --depth_;
-    throw;
   }
-  --depth_;
   Stored();
 }
 
@@ -137,13 +135,8 @@ int Database::Change(std::string_view sql, const QVariantList& values) {
 void Database::Stored() {
   if (depth_ > 0 || isStepping_ || !step_) return;
   isStepping_ = true;
-  try {
-    step_();
-  } catch (...) {
-    isStepping_ = false;
-    throw;
-  }
-  isStepping_ = false;
+  const auto done = qScopeGuard([this] { isStepping_ = false; });
+  step_();
 }
 
 std::vector<Database::Row> Database::Select(std::string_view sql, const QVariantList& values) {
