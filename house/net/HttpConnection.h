@@ -32,6 +32,10 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   }
   void TakeTurn() override { OnBytes(); }
 
+  /// When its client was last seen taking some of its reply, or a reply was written; now, while it is seen taking one
+  /// that is not yet all taken.
+  Duration TakenAt() const { return Taken() > taken_ && Taken() < written_ ? clock_.Elapsed() : takenAt_; }
+
  private:
   /// What it has written and its client has not yet taken.
   struct Unsent final : Backlog::Holder {

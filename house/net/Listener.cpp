@@ -67,16 +67,20 @@ void Listener::Accept() {
       // the crowd made it take.
       if (!tidy_.IsActive()) tidy_ = services_.clock.After(kTidyDelay, [] { malloc_trim(0); });
     });
-    if (!Admit(*socket)) continue;
-    const auto upgrade = [this](QTcpSocket* upgraded) {
-      new SocketConnection(upgraded, services_, sessions_, budgets_, &connections_);
+    const QString address = socket->peerAddress().toString();
+    if (!Admit(*socket, address)) continue;
+    // The place knows what speaks on it, to tell whether that waits for anything.
+    const auto hold = [this, address](QTcpSocket* held, auto connection) {
+      if (Place* place = PlaceOf(address, held)) place->connection = connection;
     };
-    new HttpConnection(socket, api_, upgrade, services_.clock, budgets_, &connections_);
+    const auto upgrade = [this, hold](QTcpSocket* upgraded) {
+      hold(upgraded, new SocketConnection(upgraded, services_, sessions_, budgets_, &connections_));
+    };
+    hold(socket, new HttpConnection(socket, api_, upgrade, services_.clock, budgets_, &connections_));
   }
 }
 
-bool Listener::Admit(QTcpSocket& socket) {
-  const QString address = socket.peerAddress().toString();
+bool Listener::Admit(QTcpSocket& socket, const QString& address) {
   const auto from = openFrom_.find(address);
   const bool isAddressFull = from != openFrom_.end() && std::ssize(from->second) >= kMaxConnectionsPerAddress;
   const bool isHouseFull = admitted_ >= maxAdmitted_ && (isAddressFull || !MakeRoomFor(address));
@@ -85,13 +89,9 @@ bool Listener::Admit(QTcpSocket& socket) {
     return false;
   }
   ++admitted_;
-  openFrom_[address][&socket] = services_.clock.Elapsed();
+  openFrom_[address][&socket] = {.busyAt = services_.clock.Elapsed()};
   const auto busy = [this, address, admitted = &socket] {
-    const auto open = openFrom_.find(address);
-    if (open == openFrom_.end()) return;
-    if (const auto place = open->second.find(admitted); place != open->second.end()) {
-      place->second = services_.clock.Elapsed();
-    }
+    if (Place* place = PlaceOf(address, admitted)) place->busyAt = services_.clock.Elapsed();
   };
   QObject::connect(&socket, &QIODevice::readyRead, &connections_, busy);
   QObject::connect(&socket, &QIODevice::bytesWritten, &connections_, busy);
@@ -106,17 +106,49 @@ bool Listener::MakeRoomFor(const QString& address) {
   const int64_t share = maxAdmitted_ / (std::ssize(openFrom_) + (own == 0 ? 1 : 0));
   // A full house of one connection from each of as many addresses as it has places has nothing to share.
   if (own >= share) return false;
+  // The house is full, so that the address that holds the most holds more than the newcomer's share.
   const auto most = std::ranges::max_element(
       openFrom_, [](const auto& one, const auto& other) { return one.second.size() < other.second.size(); });
-  if (most == openFrom_.end() || std::ssize(most->second) <= share) return false;
-  const auto idlest = std::ranges::min_element(
-      most->second, [](const auto& one, const auto& other) { return one.second < other.second; });
-  QTcpSocket* const socket = idlest->first;
+  QTcpSocket* const socket = LeastNeeded(most->second);
   LeaveAdmitted(QString(most->first), socket);
   // At once, as the newcomer needs the place now, and with nothing left behind in the system; its owner learns of it
   // as of any other drop.
   Reset(*socket);
   return true;
+}
+
+QTcpSocket* Listener::LeastNeeded(const std::map<QTcpSocket*, Place>& places) const {
+  // A reply that the system holds brings no word of its client taking it, so the connection tells when it last saw
+  // that.
+  const auto busyAt = [](const Place& place) {
+    const auto* http = std::get_if<const HttpConnection*>(&place.connection);
+    return http ? std::max(place.busyAt, (*http)->TakenAt()) : place.busyAt;
+  };
+  // Between requests, or before its first, a connection costs its client nothing to open again when it needs one.
+  const auto waitsForNothing = [](QTcpSocket* socket, const Place& place) {
+    const auto* http = std::get_if<const HttpConnection*>(&place.connection);
+    return http && (*http)->Held() == 0 && Untaken(*socket) == 0;
+  };
+  std::vector<std::pair<Duration, QTcpSocket*>> idle;
+  std::vector<std::pair<Duration, QTcpSocket*>> rest;
+  for (const auto& [socket, place] : places) {
+    (waitsForNothing(socket, place) ? idle : rest).emplace_back(busyAt(place), socket);
+  }
+  if (!idle.empty()) return std::ranges::min(idle).second;
+  std::ranges::sort(rest);
+  // Whether a player sits at a table is read from its account, so it is asked of as few as it takes.
+  const auto free = std::ranges::find_if(rest, [&](const auto& each) {
+    const auto* socket = std::get_if<const SocketConnection*>(&places.at(each.second).connection);
+    return !socket || !(*socket)->IsSeated();
+  });
+  return (free == rest.end() ? rest.front() : *free).second;
+}
+
+Listener::Place* Listener::PlaceOf(const QString& address, QTcpSocket* socket) {
+  const auto from = openFrom_.find(address);
+  if (from == openFrom_.end()) return nullptr;
+  const auto place = from->second.find(socket);
+  return place == from->second.end() ? nullptr : &place->second;
 }
 
 void Listener::LeaveAdmitted(const QString& address, QTcpSocket* socket) {

@@ -4,11 +4,15 @@
 
 #include <deque>
 #include <map>
+#include <variant>
 
 #include "house/net/Budgets.h"
 #include "house/server/HttpApi.h"
 
 namespace velmora::house {
+
+class HttpConnection;
+class SocketConnection;
 
 /// The house's one port, for HTTP and for the socket. Destroying it ends every connection.
 class Listener {
@@ -30,14 +34,27 @@ class Listener {
   std::string Url(std::string_view path) const;
 
  private:
+  /// One of the places, held by an admitted connection.
+  struct Place {
+    /// When it last brought the house something or was served.
+    Duration busyAt;
+    /// What speaks on it, once that has been made.
+    std::variant<std::monostate, const HttpConnection*, const SocketConnection*> connection;
+  };
+
   /// Takes the connections that wait.
   void Accept();
   /// Admits a new connection unless the house or its address has too many, and turns it away if so.
-  bool Admit(QTcpSocket& socket);
-  /// While the house is full, ends the connection that has been idle longest of the address that holds the most, if
-  /// that holds more than its share of the places and the newcomer's address less, and says whether it did. The share
-  /// is the places divided among the addresses that hold them, the newcomer's included.
+  bool Admit(QTcpSocket& socket, const QString& address);
+  /// While the house is full, ends a connection of the address that holds the most, if the newcomer's address holds
+  /// less than its share of the places, and says whether it did. The share is the places divided among the addresses
+  /// that hold them, the newcomer's included.
   bool MakeRoomFor(const QString& address);
+  /// Of an address's places, the one to give up: the longest idle of those that wait for nothing, or else the
+  /// longest idle of the rest, a player at a table last.
+  QTcpSocket* LeastNeeded(const std::map<QTcpSocket*, Place>& places) const;
+  /// That of the connection, unless it has left.
+  Place* PlaceOf(const QString& address, QTcpSocket* socket);
   /// As the connection is ended or goes, unless it has left already.
   void LeaveAdmitted(const QString& address, QTcpSocket* socket);
   /// Answers with 503 where that takes a place that the address may have, and drops the connection at once otherwise.
@@ -58,8 +75,8 @@ class Listener {
   /// Those admitted.
   int admitted_ = 0;
   int maxAdmitted_;
-  /// Those admitted from each address, with when each last brought the house something or was served.
-  std::map<QString, std::map<QTcpSocket*, Duration>> openFrom_;
+  /// Those admitted from each address.
+  std::map<QString, std::map<QTcpSocket*, Place>> openFrom_;
   /// Those being turned away, each address's oldest first.
   int turnedAway_ = 0;
   std::map<QString, std::deque<QTcpSocket*>> turnedAwayFrom_;

@@ -22,6 +22,7 @@ class SocketConnection : public QObject, public Backlog::Holder, public Turns::R
   /// The session learns of it once the socket has gone, as it may be speaking now.
   void CutOff() override;
   void TakeTurn() override { OnBytes(); }
+  bool IsSeated() const { return session_.IsSeated(); }
 
  private:
   /// What has come and waits for the rest of its frame or message.

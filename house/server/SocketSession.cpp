@@ -54,6 +54,12 @@ void SocketSession::Hear() {
   if (!isClosed_) RestartSilence();
 }
 
+bool SocketSession::IsSeated() const {
+  if (!HasSaidHello()) return false;
+  const auto account = services_.accounts.Find(userId_);
+  return account && services_.matches.IsPresent(account->lastMatchId, userId_);
+}
+
 void SocketSession::Push(const std::string& frame) {
   if (heldBack_) {
     heldBack_->push_back(frame);

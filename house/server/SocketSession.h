@@ -32,6 +32,8 @@ class SocketSession final : public Connections::Line {
   void Hear();
   /// The client has said hello, and was recognised.
   bool HasSaidHello() const { return !userId_.empty(); }
+  /// Its player sits at a table. This reads the account.
+  bool IsSeated() const;
 
   void Push(const std::string& frame) override;
   const std::string& Token() const override { return token_; }

@@ -49,6 +49,13 @@ Usage: tools/flood/flood.py [--house PATH] [--seconds N] [--changes N] FLOOD
                     accounts (or --changes N) signed in and named over HTTP as players do, from 16 addresses at once;
                     then the board asked for again, and a launch config from another address 5 ms later; then the
                     lister's next request, and the cost of renaming one account
+  making-room       a full house of 1,024 places, of which one address holds 64: a connection with a receive buffer
+                    of 4 KB that asks for 36 accounts with avatars of 1 KiB by their ids and again by their usernames
+                    (a reply of 111 KB), takes 4 KB of it every 2 s, and asks again once it has come whole; a socket
+                    signed in that pings every 2 s; and 62 keep-alive connections that asked for the launch config
+                    once; 958 more such from 16 other addresses, so that the seated player and the player fill the
+                    rest; then, 10 s in, 4 newcomers from 4 more addresses that each ask once; each is opened once,
+                    and the flood lasts 90 s by default
 
 A socket that the house ends is opened again a second later, while the flood lasts, unless the flood opens it once.
 The accounts that a flood needs are made before it starts. Throughout, a player from an address of its own signs in
@@ -188,6 +195,7 @@ class Group:
     trickles: bool = False  # each piece of its stream goes in a packet of its own
     every: float = 0.0  # seconds between the times it takes what has come, if it takes at a pace of its own
     takes: int = 0  # bytes that it takes at most each time; 0 for none, when it only looks whether it has been ended
+    newcomer: bool = False  # it comes to a full house, and whether its first answer gave it a place is told
 
 
 @dataclasses.dataclass(frozen=True)
@@ -293,6 +301,19 @@ FLOODS = {
                           prepare=chips_board),
     "boards-wide": Plan((Group(240, 240, opening=lambda request: request, asks=True),), accounts=100000,
                         prepare=chips_board),
+    # The first three groups share the address that holds the most places.
+    "making-room": Plan(
+        (
+            Group(1, 1, opening=lambda request: request, asks=True, reopens=False, receive_buffer=4096, every=2,
+                  takes=4096),
+            Group(1, 1, hello=True, pings=2, reopens=False),
+            Group(62, 1, opening=LAUNCH_CONFIG, reopens=False),
+            Group(958, 16, opening=LAUNCH_CONFIG, reopens=False, first_address=1),
+            Group(4, 4, opening=LAUNCH_CONFIG, reopens=False, starts=10, first_address=17, newcomer=True),
+        ),
+        prepare=lambda house: users_asked(house, 36, 1024),
+        seconds=90,
+    ),
 }
 
 
@@ -742,6 +763,7 @@ class Opening:
         self.began = None  # when its first byte went
         self.events = 0  # those it is registered for
         self.live = True
+        self.status = None  # the first line of its first answer, as far as the first piece brought it
 
 
 class Flood:
@@ -761,6 +783,7 @@ class Flood:
         # Of each group that takes at its own pace, the seconds from their first byte until each whole reply.
         self.wholes = {group: [] for group in plan.groups}
         self.queued_then = None  # what the system held for the house's port at the plan's moment
+        self.newcomers = []  # the openings of the groups that come to a full house
         self.started = time.monotonic()
         for group in plan.groups:
             for index in range(group.sockets):
@@ -795,6 +818,8 @@ class Flood:
             first += hello(self.tokens[group][index])
         opening = Opening(group, index, connection, first)
         self.live.add(opening)
+        if group.newcomer:
+            self.newcomers.append(opening)
         self.listen(opening)
         if group.pings:
             self.later(group.pings, self.ping, opening)
@@ -872,6 +897,8 @@ class Flood:
         chunk = opening.connection.recv(most)
         if not chunk:
             raise ConnectionError("the house ended the connection")
+        if opening.status is None:
+            opening.status = bytes(chunk.partition(b"\r\n")[0])
         if not opening.ready:
             opening.replies += chunk
             if hello_answered(opening.replies):
@@ -983,6 +1010,12 @@ def measure(args):
             wholes = ", ".join(f"{seconds:.1f}" for seconds in sorted(flood.wholes[group]))
             print(f"  of {group.sockets} that take {group.takes} bytes every {group.every:g} s: "
                   f"{len(flood.wholes[group])} replies came whole, after {wholes or 'none'} s")
+    for group in plan.groups:
+        if group.newcomer:
+            newcomers = [opening for opening in flood.newcomers if opening.group is group]
+            placed = sum(1 for opening in newcomers if (opening.status or b"").startswith(b"HTTP/1.1 200 "))
+            print(f"  of {group.sockets} newcomers: {placed} given a place, {len(newcomers) - placed} not; "
+                  f"{unended[group]} stayed until the flood's end")
     if plan.queues:
         print(f"  unsent in the house's sockets: peak {house.peak_queued / mib:.1f} MiB, taking "
               f"{house.peak_charged / mib:.1f} MiB of the system's memory, at most {house.peak_closed} connections "

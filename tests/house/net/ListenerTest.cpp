@@ -3,6 +3,8 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/resource.h>
 
 #include "../HouseTest.h"
@@ -70,6 +72,16 @@ class ListenerTest : public testing::Test {
     EXPECT_TRUE(Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; }));
     EXPECT_THAT(raw->readAll().toStdString(), StartsWith("HTTP/1.1 200 "));
     return raw;
+  }
+
+  /// Asks again on a connection that has been served, and takes the answer. Its client tells the house at once that
+  /// it has it, as one far away has long before anything else happens.
+  void ServeAgain(QTcpSocket& raw) {
+    raw.write("GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
+    EXPECT_TRUE(Until([&] { return raw.bytesAvailable() > 0 || raw.state() != QTcpSocket::ConnectedState; }));
+    EXPECT_THAT(raw.readAll().toStdString(), StartsWith("HTTP/1.1 200 "));
+    const int atOnce = 1;
+    setsockopt(static_cast<int>(raw.socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &atOnce, sizeof atOnce);
   }
 
   /// A socket of its own, past its opening handshake.
@@ -158,6 +170,15 @@ class ListenerTest : public testing::Test {
     raw->connectToHost(QHostAddress::LocalHost, endpoint.port);
     EXPECT_TRUE(Until([&] { return raw->state() == QTcpSocket::ConnectedState; }));
     return raw;
+  }
+
+  /// Whether the client's system has had a reset for the connection. One that the house only closes stays half open
+  /// there until its client closes too.
+  static bool IsResetInItsSystem(const QTcpSocket& raw) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    getsockopt(static_cast<int>(raw.socketDescriptor()), IPPROTO_TCP, TCP_INFO, &info, &size);
+    return info.tcpi_state == TCP_CLOSE;
   }
 
   /// Whether the house ended the connection without a word.
@@ -704,7 +725,8 @@ TEST_F(CrowdedListenerTest, AFullHouseTurnsConnectionsAwayAndDropsAtOnceThoseTha
   Pass(0s);
 
   // Those being turned away hold descriptors too. While they hold every place, another from their address is dropped
-  // at once, and one from an address that holds none takes the oldest of their places.
+  // at once, and one from an address that holds none takes the oldest of their places. That one is reset, so that
+  // the system lets go of it too, though its client has not taken its answer.
   const auto lingering = Deaf();
   const auto alsoLingering = Deaf();
   Pass(0s);
@@ -713,6 +735,8 @@ TEST_F(CrowdedListenerTest, AFullHouseTurnsConnectionsAwayAndDropsAtOnceThoseTha
   const auto other = Connected("127.0.0.2");
   EXPECT_TRUE(Until([&] { return other->state() == QTcpSocket::UnconnectedState; }));
   EXPECT_THAT(other->readAll().toStdString(), StartsWith("HTTP/1.1 503 "));
+  EXPECT_TRUE(Until([&] { return IsResetInItsSystem(*lingering); }));
+  EXPECT_FALSE(IsResetInItsSystem(*alsoLingering));
 
   admitted.pop_back();
   Pass(0s);
@@ -751,7 +775,7 @@ TEST_F(FullListenerTest, ANewcomerBelowItsShareTakesThePlaceOfTheLongestIdleOfTh
   std::vector<std::unique_ptr<QTcpSocket>> admitted;
   admitted.push_back(Greeted(session, FloodAddress(0)));
   Pass(1s);
-  while (admitted.size() < 20) admitted.push_back(Served(FloodAddress(0)));
+  while (admitted.size() < 20) admitted.push_back(Upgraded(FloodAddress(0)));
   while (admitted.size() < 30) admitted.push_back(Served(FloodAddress(1)));
   std::vector<QTcpSocket*> raws;
   for (const auto& raw : admitted) raws.push_back(raw.get());
@@ -794,6 +818,112 @@ TEST_F(FullListenerTest, AFullHouseMakesRoomForANewcomerOnlyWhereAnAddressHoldsM
     admitted.clear();
     Pass(0s);
   }
+}
+
+TEST_F(FullListenerTest, AFullHouseMakesRoomWithConnectionsThatWaitForNothingAndKeepsThoseThatAreServed) {
+  // The rest of the address's places are held by keep-alive connections that have been answered, or by sockets that
+  // have said hello and keep silent.
+  for (const bool areSockets : {false, true}) {
+    // Its reply soon sits whole in the system, which then tells the house nothing of its client taking it.
+    const std::string request = AskingForReplyOf(SignedIn("taking"), 48'000);
+    auto taking = Connected(FloodAddress(0), Buffer::Tiny);
+    taking->setReadBufferSize(4 << 10);
+    taking->write(request.data(), std::ssize(request));
+    ASSERT_TRUE(Until([&] { return taking->bytesAvailable() > 0; }));
+    Pass(1s);
+    auto pinging = Greeted(SignedIn("pinging"), FloodAddress(0));
+    std::vector<std::unique_ptr<QTcpSocket>> rest;
+    while (rest.size() < 18) {
+      rest.push_back(areSockets ? Greeted(SignedIn(Fill("silent $", rest.size())), FloodAddress(0))
+                                : Served(FloodAddress(0)));
+    }
+    auto others = ServedFrom({0, 10});
+    std::vector<QTcpSocket*> raws;
+    for (const auto& raw : rest) raws.push_back(raw.get());
+    Pass(1s);
+
+    // The taking client takes 4 KB every 2 s, and the socket pings as often.
+    std::string reply;
+    const auto meanwhile = [&] {
+      reply += taking->readAll().toStdString();
+      const std::string ping = ClientFrame(0x89, "");
+      pinging->write(ping.data(), std::ssize(ping));
+      pinging->readAll();
+      Pass(2s);
+    };
+    meanwhile();
+    // Answered since the socket last pinged, they still wait for nothing.
+    for (const auto& raw : rest) {
+      if (!areSockets) ServeAgain(*raw);
+    }
+    std::vector<std::unique_ptr<QTcpSocket>> newcomers;
+    for (size_t from = 2; from < 6; ++from) newcomers.push_back(Served(FloodAddress(from)));
+    Pass(0s);
+    EXPECT_EQ(std::ranges::count(AreOpen(raws), false), 4) << areSockets;
+    std::vector<QTcpSocket*> came;
+    for (const auto& raw : newcomers) came.push_back(raw.get());
+    EXPECT_EQ(AreOpen(came), std::vector(4, true)) << areSockets;
+
+    for (int round = 0; round < 30 && !IsWholeReply(reply) && taking->state() == QTcpSocket::ConnectedState; ++round) {
+      meanwhile();
+    }
+    EXPECT_TRUE(IsWholeReply(reply)) << areSockets << " " << reply.size();
+    EXPECT_EQ(AreOpen({taking.get(), pinging.get()}), (std::vector{true, true})) << areSockets;
+    for (auto* all : {&newcomers, &rest, &others}) all->clear();
+    taking.reset();
+    pinging.reset();
+    Pass(0s);
+  }
+}
+
+TEST_F(FullListenerTest, ANewcomerTakesThePlaceOfTheLongestIdleRatherThanTheOldest) {
+  std::vector<std::unique_ptr<QTcpSocket>> admitted;
+  for (const Duration later : {1s, 1s, 1s}) {
+    admitted.push_back(Served(FloodAddress(0)));
+    Pass(later);
+  }
+  while (admitted.size() < 20) admitted.push_back(Served(FloodAddress(0)));
+  const auto others = ServedFrom({0, 10});
+  ServeAgain(*admitted.front());
+  std::vector<QTcpSocket*> raws;
+  for (const auto& raw : admitted) raws.push_back(raw.get());
+
+  const auto newcomer = Served(FloodAddress(2));
+  EXPECT_TRUE(IsDropped(*admitted[1]));
+  Pass(0s);
+  EXPECT_EQ(std::ranges::count(AreOpen(raws), false), 1);
+}
+
+TEST_F(FullListenerTest, WhereNoneWaitsForNothingTheLongestIdleGoesAPlayerAtATableLastAndTheSystemDropsItsReply) {
+  FakeMatch match(house.matches);
+  const link::Session seated = SignedIn("seated");
+  house.ledger.Enter("m1", seated.UserId());
+  std::vector<std::unique_ptr<QTcpSocket>> admitted;
+  admitted.push_back(Greeted(seated, FloodAddress(0)));
+  match.Join(house.accounts.Get(seated.UserId()));
+  Pass(1s);
+  // Each leaves a reply that the system holds for it, untaken.
+  const int64_t size = 48'000;
+  const std::string request = AskingForReplyOf(SignedIn("asking"), size);
+  for (const Duration later : {1s, 0s}) {
+    while (admitted.size() < (later > 0s ? 2 : 20)) {
+      admitted.push_back(Connected(FloodAddress(0), Buffer::Tiny));
+      StopReading(*admitted.back());
+      admitted.back()->write(request.data(), std::ssize(request));
+      ASSERT_TRUE(Until([&] { return admitted.back()->bytesAvailable() > 0; }));
+    }
+    Pass(later);
+  }
+  const auto others = ServedFrom({0, 10});
+  std::vector<QTcpSocket*> raws;
+  for (const auto& raw : admitted) raws.push_back(raw.get());
+
+  const auto newcomer = Served(FloodAddress(2));
+  EXPECT_LT(Receive(*admitted[1], size), size);
+  EXPECT_EQ(admitted[1]->state(), QTcpSocket::UnconnectedState);
+  Pass(0s);
+  EXPECT_EQ(std::ranges::count(AreOpen(raws), false), 1);
+  EXPECT_NE(house.connections.Find(seated.UserId()), nullptr);
 }
 
 }  // namespace
