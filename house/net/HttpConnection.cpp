@@ -14,8 +14,9 @@ constexpr Duration kIdleLimit = 5min;
 /// For a whole request, its body included, from its first byte or from the opening of the connection. A client sends
 /// it at once, and waits no longer for the answer.
 constexpr Duration kRequestLimit = 10s;
-/// For a client to be seen taking some of its reply, from when it was written.
-constexpr Duration kFirstTakingLimit = 15s;
+/// For a client to be seen taking some of its reply, from when it was written. One that reads every 9 s may show its
+/// first taking only at its second read; one that takes nothing is still ended within 20 s.
+constexpr Duration kFirstTakingLimit = 18s;
 /// Between takings that show, once its client has been seen taking some. What a client takes shows only when its
 /// system says so: with a small buffer, after every other read, or when the house's system next probes the shut
 /// window, which it does less often the longer the window stays shut. One that reads every 9 s shows it up to 18 s
@@ -24,7 +25,7 @@ constexpr Duration kTakingLimit = 30s;
 /// After a reply is written, before what its client has taken is first looked at.
 constexpr Duration kFirstLook = 1s;
 /// Between looks at what its client has taken, so that a taking counts from close to when it shows.
-constexpr Duration kLook = 2s;
+constexpr Duration kLook = 1s;
 /// The bytes of a handshake's key, before they are written in base64 (RFC 6455, section 4.1).
 constexpr qsizetype kKeyBytes = 16;
 

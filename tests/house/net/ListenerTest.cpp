@@ -397,7 +397,7 @@ TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOffOnceItLeavesMoreThanTheLarges
   EXPECT_TRUE(Until([&] { return raw->readAll().isEmpty() && raw->state() == QTcpSocket::UnconnectedState; }));
 }
 
-TEST_F(ListenerTest, AReplyThatIsNotTakenWithinFifteenSecondsEndsItsConnection) {
+TEST_F(ListenerTest, AReplyThatIsNotTakenWithinEighteenSecondsEndsItsConnection) {
   const link::Client client(transport, clock, endpoint);
   const std::string request = AskingForReplyOf(Await(client.AuthenticateSocial("practice:1:Ann", true, true)), 1 << 20);
   const auto taking = Connected();
@@ -407,7 +407,7 @@ TEST_F(ListenerTest, AReplyThatIsNotTakenWithinFifteenSecondsEndsItsConnection) 
   EXPECT_GT(Receive(*taking, 1 << 20), 1 << 20);
   ASSERT_TRUE(UntilItTakesNoMore(*leaving));
 
-  Pass(15s);
+  Pass(18s);
   EXPECT_LT(Receive(*leaving, 1 << 20), 1 << 20);
   EXPECT_EQ(AreOpen({taking.get(), leaving.get()}), (std::vector{true, false}));
 }
@@ -494,7 +494,7 @@ TEST_F(ListenerTest, AReplyLeftUntakenInTheSystemEndsItsConnectionAndGoesWithIt)
   raw->write(request.data(), std::ssize(request));
   ASSERT_TRUE(UntilItTakesNoMore(*raw));
 
-  Pass(15s);
+  Pass(18s);
   EXPECT_LT(Receive(*raw, size), size);
   EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
 }
