@@ -14,10 +14,18 @@ constexpr Duration kIdleLimit = 5min;
 /// For a whole request, its body included, from its first byte or from the opening of the connection. A client sends
 /// it at once, and waits no longer for the answer.
 constexpr Duration kRequestLimit = 10s;
-/// For a reply to be taken, from when it was written or its client last took some of it.
-constexpr Duration kReplyLimit = 10s;
+/// For a client to be seen taking some of its reply, from when it was written. One that reads every 9 s may show its
+/// first taking only at its second read; one that takes nothing is still ended within 20 s.
+constexpr Duration kFirstTakingLimit = 18s;
+/// Between takings that show, once its client has been seen taking some. What a client takes shows only when its
+/// system says so: with a small buffer, after every other read, or when the house's system next probes the shut
+/// window, which it does less often the longer the window stays shut. One that reads every 9 s shows it up to 18 s
+/// apart.
+constexpr Duration kTakingLimit = 30s;
 /// After a reply is written, before what its client has taken is first looked at.
 constexpr Duration kFirstLook = 1s;
+/// Between looks at what its client has taken, so that a taking counts from close to when it shows.
+constexpr Duration kLook = 1s;
 /// The bytes of a handshake's key, before they are written in base64 (RFC 6455, section 4.1).
 constexpr qsizetype kKeyBytes = 16;
 
@@ -163,24 +171,27 @@ void HttpConnection::WatchReply() {
   // Progress puts the deadline off without a timer of its own, as replies go out in many pieces.
   takenAt_ = clock_.Elapsed();
   if (replyDeadline_.IsActive()) return;
+  isTaking_ = false;
   // What the system moves into the client's own buffers as soon as it has the reply is no sign that the client reads.
   replyDeadline_ = clock_.After(kFirstLook, [this] {
     taken_ = Taken();
-    AwaitTaking(kReplyLimit - (clock_.Elapsed() - takenAt_));
+    AwaitTaking();
   });
 }
 
-void HttpConnection::AwaitTaking(Duration delay) {
+void HttpConnection::AwaitTaking() {
   // A client that leaves its reply untaken holds what it asked for in the house and in the system, and a connection
   // between requests may idle for minutes.
-  replyDeadline_ = clock_.After(delay, [this] {
+  replyDeadline_ = clock_.After(kLook, [this] {
     const int64_t taken = Taken();
     if (taken == written_) return;
     // Once the system holds the rest of a reply, only its queue shows the client taking it.
-    if (std::exchange(taken_, taken) < taken) takenAt_ = clock_.Elapsed();
-    const Duration since = clock_.Elapsed() - takenAt_;
-    if (since >= kReplyLimit) return Reset(*socket_);
-    AwaitTaking(kReplyLimit - since);
+    if (std::exchange(taken_, taken) < taken) {
+      takenAt_ = clock_.Elapsed();
+      isTaking_ = true;
+    }
+    if (clock_.Elapsed() - takenAt_ >= (isTaking_ ? kTakingLimit : kFirstTakingLimit)) return Reset(*socket_);
+    AwaitTaking();
   });
 }
 
@@ -193,9 +204,12 @@ void HttpConnection::Refuse(const Refusal& refusal) {
 
 void HttpConnection::Watch(bool hasServed) {
   hasServed_ = hasServed_ || hasServed;
+  // The house reads nothing more while its last reply waits in its buffer, so what has come of the next request is no
+  // delay of the client's: until the house reads on, the reply's deadline is the one that holds.
+  if (socket_->bytesToWrite() > 0) return deadline_.Reset();
   // Once a request has begun, a client that trickles it in, its head or its body, does not put off its deadline.
   const bool isAwaitingRequest = head_ || Held() > 0 || !hasServed_;
-  if (isAwaitingRequest == isAwaitingRequest_ && !hasServed) return;
+  if (isAwaitingRequest == isAwaitingRequest_ && !hasServed && deadline_.IsActive()) return;
   isAwaitingRequest_ = isAwaitingRequest;
   deadline_ = clock_.After(isAwaitingRequest ? kRequestLimit : kIdleLimit, [this, isAwaitingRequest] {
     if (!isAwaitingRequest) return socket_->abort();

@@ -57,8 +57,9 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   void Write(const HttpResponse& response);
   /// Counts what its client has not taken, which has to be taken within a time limit.
   void WatchReply();
-  /// Ends the connection after the delay, unless its client has taken all or some of its reply meanwhile.
-  void AwaitTaking(Duration delay);
+  /// Looks again in a while at what its client has taken, and ends the connection once it has gone too long without
+  /// being seen taking any.
+  void AwaitTaking();
   /// What its client has taken of all that the connection has written.
   int64_t Taken() const { return written_ - Untaken(*socket_); }
   /// Answers with the refusal, and hangs up.
@@ -74,13 +75,15 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   std::optional<HttpHead> head_;
   int64_t headWeight_ = 0;
   Subscription deadline_;
-  /// For the client to take the last reply, as long as it takes none of it.
+  /// For the client to take the last reply, as long as it is not seen taking it.
   Subscription replyDeadline_;
   /// When the client last took some, or a reply was written.
   Duration takenAt_{};
   /// All that the connection has written, and what its client had taken of it when last looked at.
   int64_t written_ = 0;
   int64_t taken_ = 0;
+  /// Whether its client has been seen taking some of the reply since the deadline began.
+  bool isTaking_ = false;
   Unsent unsent_{*this};
   bool isAwaitingRequest_ = false;
   bool hasServed_ = false;

@@ -56,6 +56,14 @@ Usage: tools/flood/flood.py [--house PATH] [--seconds N] [--changes N] FLOOD
                     once; 958 more such from 16 other addresses, so that the seated player and the player fill the
                     rest; then, 10 s in, 4 newcomers from 4 more addresses that each ask once; each is opened once,
                     and the flood lasts 90 s by default
+  slow-readers      4 connections from 4 addresses, each opened once: one with a receive buffer of 4 KB that asks for
+                    13 accounts with avatars of 1 KiB by their ids and again by their usernames (a reply of 40 KB),
+                    takes 4 KB of it every 9 s, and asks again once it has come whole; one with a buffer of 64 KB that
+                    asks the same for 100 accounts (308 KB) and takes 64 KB every 9 s; one with a buffer of 4 KB that
+                    asks for the 40 KB and takes nothing; and one that takes 8 KB of it and stops; 240 s by default
+  pipelined         1 connection with a receive buffer of 4 KB that sends a request for 36 accounts with avatars of
+                    1 KiB (a reply of 111 KB) together with a request for the launch config, takes 4 KB every 2 s, and
+                    sends both again as each answer comes whole; 75 s by default
 
 A socket that the house ends is opened again a second later, while the flood lasts, unless the flood opens it once.
 The accounts that a flood needs are made before it starts. Throughout, a player from an address of its own signs in
@@ -196,6 +204,7 @@ class Group:
     every: float = 0.0  # seconds between the times it takes what has come, if it takes at a pace of its own
     takes: int = 0  # bytes that it takes at most each time; 0 for none, when it only looks whether it has been ended
     newcomer: bool = False  # it comes to a full house, and whether its first answer gave it a place is told
+    stops: int = 0  # bytes after which it takes no more, and only looks, if any
 
 
 @dataclasses.dataclass(frozen=True)
@@ -313,6 +322,27 @@ FLOODS = {
         ),
         prepare=lambda house: users_asked(house, 36, 1024),
         seconds=90,
+    ),
+    # Each group is a connection of an address of its own, opened once, and asks for one of the replies prepared.
+    "slow-readers": Plan(
+        (
+            Group(1, 1, opening=lambda asked: asked[13], asks=True, reopens=False, receive_buffer=4096, every=9,
+                  takes=4096),
+            Group(1, 1, opening=lambda asked: asked[100], asks=True, reopens=False, receive_buffer=65536, every=9,
+                  takes=65536, first_address=1),
+            Group(1, 1, opening=lambda asked: asked[13], reopens=False, receive_buffer=4096, every=1, first_address=2),
+            Group(1, 1, opening=lambda asked: asked[13], reopens=False, receive_buffer=4096, every=1, takes=4096,
+                  stops=8192, first_address=3),
+        ),
+        prepare=lambda house: {count: users_asked(house, count, 1024) for count in (13, 100)},
+        seconds=240,
+    ),
+    # Its next request goes with the first, and waits whole in the house while the first reply is taken.
+    "pipelined": Plan(
+        (Group(1, 1, opening=lambda request: request + LAUNCH_CONFIG, asks=True, reopens=False, receive_buffer=4096,
+               every=2, takes=4096),),
+        prepare=lambda house: users_asked(house, 36, 1024),
+        seconds=75,
     ),
 }
 
@@ -762,6 +792,8 @@ class Opening:
         self.opened = time.monotonic()
         self.began = None  # when its first byte went
         self.events = 0  # those it is registered for
+        self.took = 0  # bytes that it has taken
+        self.last_took = None  # when it last took some
         self.live = True
         self.status = None  # the first line of its first answer, as far as the first piece brought it
 
@@ -782,6 +814,8 @@ class Flood:
         self.openings = {group: 0 for group in plan.groups}
         # Of each group that takes at its own pace, the seconds from their first byte until each whole reply.
         self.wholes = {group: [] for group in plan.groups}
+        # Of each group opened once, the seconds from when each last took some until the house ended it.
+        self.after_taking = {group: [] for group in plan.groups}
         self.queued_then = None  # what the system held for the house's port at the plan's moment
         self.newcomers = []  # the openings of the groups that come to a full house
         self.started = time.monotonic()
@@ -881,7 +915,7 @@ class Flood:
         if not opening.live:
             return
         try:
-            if opening.group.takes:
+            if opening.group.takes and not (opening.group.stops and opening.took >= opening.group.stops):
                 self.receive(opening, opening.group.takes)
             elif opening.connection.getsockopt(socket.IPPROTO_TCP, socket.TCP_INFO, 1)[0] != 1:  # established
                 error = opening.connection.getsockopt(socket.SOL_SOCKET, socket.SO_ERROR)
@@ -899,6 +933,8 @@ class Flood:
             raise ConnectionError("the house ended the connection")
         if opening.status is None:
             opening.status = bytes(chunk.partition(b"\r\n")[0])
+        opening.took += len(chunk)
+        opening.last_took = time.monotonic()
         if not opening.ready:
             opening.replies += chunk
             if hello_answered(opening.replies):
@@ -946,6 +982,8 @@ class Flood:
             self.later(REOPENING, self.open, opening.group, opening.index)
         else:
             self.lives[opening.group].append(time.monotonic() - (opening.began or opening.opened))
+            if opening.last_took is not None:
+                self.after_taking[opening.group].append(time.monotonic() - opening.last_took)
             self.endings[opening.group][str(error) if opening.ready else f"before hello was answered: {error}"] += 1
 
     def stop(self):
@@ -1016,6 +1054,10 @@ def measure(args):
             placed = sum(1 for opening in newcomers if (opening.status or b"").startswith(b"HTTP/1.1 200 "))
             print(f"  of {group.sockets} newcomers: {placed} given a place, {len(newcomers) - placed} not; "
                   f"{unended[group]} stayed until the flood's end")
+        if group.stops:
+            since = ", ".join(f"{seconds:.1f}" for seconds in sorted(flood.after_taking[group]))
+            print(f"  of {group.sockets} that take {group.stops} bytes and stop: ended by the house "
+                  f"{since or 'never'} s after they last took some")
     if plan.queues:
         print(f"  unsent in the house's sockets: peak {house.peak_queued / mib:.1f} MiB, taking "
               f"{house.peak_charged / mib:.1f} MiB of the system's memory, at most {house.peak_closed} connections "

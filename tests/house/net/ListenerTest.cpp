@@ -140,6 +140,13 @@ class ListenerTest : public testing::Test {
     return raw.state() == QTcpSocket::ConnectedState;
   }
 
+  /// Asks for the launch config on the connection, and returns the first line of what comes back.
+  std::string LaunchConfigAnswer(QTcpSocket& raw) {
+    raw.write("GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
+    EXPECT_TRUE(Until([&] { return raw.canReadLine() || raw.state() != QTcpSocket::ConnectedState; }));
+    return raw.readLine().toStdString();
+  }
+
   /// Reads until this much has come or the connection has ended, and returns how much came.
   size_t Receive(QTcpSocket& raw, size_t expected) {
     raw.setReadBufferSize(0);
@@ -411,7 +418,7 @@ TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOffOnceItLeavesMoreThanTheLarges
   EXPECT_TRUE(Until([&] { return raw->readAll().isEmpty() && raw->state() == QTcpSocket::UnconnectedState; }));
 }
 
-TEST_F(ListenerTest, AReplyThatIsNotTakenWithinTenSecondsEndsItsConnection) {
+TEST_F(ListenerTest, AReplyThatIsNotTakenWithinEighteenSecondsEndsItsConnection) {
   const link::Client client(transport, clock, endpoint);
   const std::string request = AskingForReplyOf(Await(client.AuthenticateSocial("practice:1:Ann", true, true)), 1 << 20);
   const auto taking = Connected();
@@ -421,7 +428,7 @@ TEST_F(ListenerTest, AReplyThatIsNotTakenWithinTenSecondsEndsItsConnection) {
   EXPECT_GT(Receive(*taking, 1 << 20), 1 << 20);
   ASSERT_TRUE(UntilItTakesNoMore(*leaving));
 
-  Pass(10s);
+  Pass(18s);
   EXPECT_LT(Receive(*leaving, 1 << 20), 1 << 20);
   EXPECT_EQ(AreOpen({taking.get(), leaving.get()}), (std::vector{true, false}));
 }
@@ -441,14 +448,61 @@ TEST_F(ListenerTest, AClientThatGoesOnTakingItsReplyIsAnsweredAgainAndOneThatSto
     Pass(2s);
   }
   EXPECT_TRUE(IsWholeReply(reply)) << reply.size();
-  raw->write("GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
-  EXPECT_TRUE(Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; }));
-  EXPECT_THAT(raw->readAll().toStdString(), StartsWith("HTTP/1.1 200 "));
+  EXPECT_THAT(LaunchConfigAnswer(*raw), StartsWith("HTTP/1.1 200 "));
+  raw->readAll();
 
   raw->write(request.data(), std::ssize(request));
   Pass(20s);
   EXPECT_LT(Receive(*raw, size), size);
   EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
+}
+
+TEST_F(ListenerTest, AClientSeenTakingItsReplyMayShowItFarApartAndIsEndedOnceItStops) {
+  const int64_t size = 40'000;
+  const std::string request = AskingForReplyOf(SignedIn("taking"), size);
+  const auto raw = Connected("127.0.0.1", Buffer::Tiny);
+  // Its system shows the first of its takings 9 s after the reply was written, and the others 18 s apart.
+  raw->setReadBufferSize(4 << 10);
+  raw->write(request.data(), std::ssize(request));
+  std::string reply;
+  for (Duration wait = 9s; !IsWholeReply(reply) && raw->state() == QTcpSocket::ConnectedState; wait = 18s) {
+    Pass(wait);
+    Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; });
+    reply += raw->readAll().toStdString();
+  }
+  EXPECT_TRUE(IsWholeReply(reply)) << reply.size();
+  EXPECT_THAT(LaunchConfigAnswer(*raw), StartsWith("HTTP/1.1 200 "));
+  raw->readAll();
+
+  raw->write(request.data(), std::ssize(request));
+  Pass(9s);
+  raw->readAll();
+  Pass(45s);
+  EXPECT_LT(Receive(*raw, size), size);
+  EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
+}
+
+TEST_F(ListenerTest, ARequestThatHasComeWholeBehindAReplyStillBeingTakenIsAnsweredInItsTurn) {
+  const link::Client client(transport, clock, endpoint);
+  const std::string next = "GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n";
+  const std::string requests =
+      AskingForReplyOf(Await(client.AuthenticateSocial("practice:1:Ann", true, true)), 112'000) + next;
+  const auto raw = Connected("127.0.0.1", Buffer::Tiny);
+  // It takes at most 4 KB every 2 s, and its next request waits whole behind the reply for a minute.
+  raw->setReadBufferSize(4 << 10);
+  raw->write(requests.data(), std::ssize(requests));
+  std::string replies;
+  const auto second = [&] { return replies.find("HTTP/1.1 ", 1); };
+  while ((second() == std::string::npos || !IsWholeReply(replies.substr(second()))) &&
+         raw->state() == QTcpSocket::ConnectedState) {
+    Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; });
+    replies += raw->readAll().toStdString();
+    Pass(2s);
+  }
+  EXPECT_TRUE(IsWholeReply(replies)) << replies.size();
+  ASSERT_NE(second(), std::string::npos) << replies.size();
+  EXPECT_THAT(replies.substr(second()), StartsWith("HTTP/1.1 200 "));
+  EXPECT_EQ(raw->state(), QTcpSocket::ConnectedState);
 }
 
 TEST_F(ListenerTest, AReplyLeftUntakenInTheSystemEndsItsConnectionAndGoesWithIt) {
@@ -461,7 +515,7 @@ TEST_F(ListenerTest, AReplyLeftUntakenInTheSystemEndsItsConnectionAndGoesWithIt)
   raw->write(request.data(), std::ssize(request));
   ASSERT_TRUE(UntilItTakesNoMore(*raw));
 
-  Pass(10s);
+  Pass(18s);
   EXPECT_LT(Receive(*raw, size), size);
   EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
 }
@@ -630,6 +684,43 @@ TEST_F(SmallBudgetsTest, AReplyThatIsNotTakenCountsAgainstTheBudgetForWhatGoesUn
   Pass(0s);
   EXPECT_LT(Receive(*leaving, 4 * kBudget), 4 * kBudget);
   EXPECT_EQ(AreOpen({leaving.get(), seated.get(), idle.get()}), (std::vector{false, true, true}));
+}
+
+TEST_F(SmallBudgetsTest, AConnectionCutOffForWhatItLeavesUntakenLosesWhatTheSystemStillHeldForIt) {
+  const link::Session session = SignedIn("asking");
+  // Small enough to go wholly to the system, and to take most of the budget.
+  const int64_t size = 28'000;
+  const std::string request = AskingForReplyOf(session, size);
+  const auto leaving = Connected("127.0.0.2", Buffer::Tiny);
+  StopReading(*leaving);
+  leaving->write(request.data(), std::ssize(request));
+  ASSERT_TRUE(UntilItTakesNoMore(*leaving));
+  Pass(0s);
+
+  const std::string another = AskingForReplyOf(session, 15'000);
+  const auto asking = Connected("127.0.0.3");
+  asking->write(another.data(), std::ssize(another));
+  EXPECT_GT(Receive(*asking, 15'000), 15'000);
+  EXPECT_LT(Receive(*leaving, size), size);
+  EXPECT_EQ(AreOpen({leaving.get(), asking.get()}), (std::vector{false, true}));
+}
+
+TEST_F(SmallBudgetsTest, AConnectionCutOffForItsUnfinishedRequestLosesTheReplyThatTheSystemStillHeldForIt) {
+  const int64_t size = 20'000;
+  const std::string request = AskingForReplyOf(SignedIn("asking"), size);
+  const auto leaving = Connected("127.0.0.2", Buffer::Tiny);
+  StopReading(*leaving);
+  leaving->write(request.data(), std::ssize(request));
+  ASSERT_TRUE(UntilItTakesNoMore(*leaving));
+  Pass(0s);
+
+  const std::string unfinished =
+      "POST /api/rpc HTTP/1.1\r\nContent-Length: 100000\r\n\r\n" + std::string(kBudget + 4'000, 'x');
+  leaving->write(unfinished.data(), std::ssize(unfinished));
+  UntilItTakesNoMore(*leaving);
+  Pass(0s);
+  EXPECT_LT(Receive(*leaving, size), size);
+  EXPECT_EQ(leaving->state(), QTcpSocket::UnconnectedState);
 }
 
 /// A house whose connections' work takes no time, but for what the test says that a request takes.
