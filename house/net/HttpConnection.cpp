@@ -15,8 +15,9 @@ constexpr Duration kIdleLimit = 5min;
 /// it at once, and waits no longer for the answer.
 constexpr Duration kRequestLimit = 10s;
 /// For a client to be seen taking some of its reply, from when it was written. One that reads every 9 s may show its
-/// first taking only at its second read; one that takes nothing is still ended within 20 s.
-constexpr Duration kFirstTakingLimit = 18s;
+/// first taking only at its second read, 18 s after the write and a little more; one that takes nothing is still ended
+/// within 20 s.
+constexpr Duration kFirstTakingLimit = 19500ms;
 /// Between takings that show, once its client has been seen taking some. What a client takes shows only when its
 /// system says so: with a small buffer, after every other read, or when the house's system next probes the shut
 /// window, which it does less often the longer the window stays shut. One that reads every 9 s shows it up to 18 s
@@ -175,14 +176,14 @@ void HttpConnection::WatchReply() {
   // What the system moves into the client's own buffers as soon as it has the reply is no sign that the client reads.
   replyDeadline_ = clock_.After(kFirstLook, [this] {
     taken_ = Taken();
-    AwaitTaking();
+    AwaitTaking(kLook);
   });
 }
 
-void HttpConnection::AwaitTaking() {
+void HttpConnection::AwaitTaking(Duration delay) {
   // A client that leaves its reply untaken holds what it asked for in the house and in the system, and a connection
   // between requests may idle for minutes.
-  replyDeadline_ = clock_.After(kLook, [this] {
+  replyDeadline_ = clock_.After(delay, [this] {
     const int64_t taken = Taken();
     if (taken == written_) return;
     // Once the system holds the rest of a reply, only its queue shows the client taking it.
@@ -190,8 +191,10 @@ void HttpConnection::AwaitTaking() {
       takenAt_ = clock_.Elapsed();
       isTaking_ = true;
     }
-    if (clock_.Elapsed() - takenAt_ >= (isTaking_ ? kTakingLimit : kFirstTakingLimit)) return Reset(*socket_);
-    AwaitTaking();
+    const Duration left = (isTaking_ ? kTakingLimit : kFirstTakingLimit) - (clock_.Elapsed() - takenAt_);
+    if (left <= 0s) return Reset(*socket_);
+    // The last look falls on the limit itself, so that a taking that shows just before it counts.
+    AwaitTaking(std::min(kLook, left));
   });
 }
 

@@ -57,9 +57,9 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   void Write(const HttpResponse& response);
   /// Counts what its client has not taken, which has to be taken within a time limit.
   void WatchReply();
-  /// Looks again in a while at what its client has taken, and ends the connection once it has gone too long without
-  /// being seen taking any.
-  void AwaitTaking();
+  /// Looks again after the delay at what its client has taken, and ends the connection once it has gone too long
+  /// without being seen taking any.
+  void AwaitTaking(Duration delay);
   /// What its client has taken of all that the connection has written.
   int64_t Taken() const { return written_ - Untaken(*socket_); }
   /// Answers with the refusal, and hangs up.

@@ -418,7 +418,7 @@ TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOffOnceItLeavesMoreThanTheLarges
   EXPECT_TRUE(Until([&] { return raw->readAll().isEmpty() && raw->state() == QTcpSocket::UnconnectedState; }));
 }
 
-TEST_F(ListenerTest, AReplyThatIsNotTakenWithinEighteenSecondsEndsItsConnection) {
+TEST_F(ListenerTest, AReplyOfWhichNothingIsSeenTakenEndsItsConnectionWithinTwentySeconds) {
   const link::Client client(transport, clock, endpoint);
   const std::string request = AskingForReplyOf(Await(client.AuthenticateSocial("practice:1:Ann", true, true)), 1 << 20);
   const auto taking = Connected();
@@ -428,7 +428,7 @@ TEST_F(ListenerTest, AReplyThatIsNotTakenWithinEighteenSecondsEndsItsConnection)
   EXPECT_GT(Receive(*taking, 1 << 20), 1 << 20);
   ASSERT_TRUE(UntilItTakesNoMore(*leaving));
 
-  Pass(18s);
+  Pass(20s);
   EXPECT_LT(Receive(*leaving, 1 << 20), 1 << 20);
   EXPECT_EQ(AreOpen({taking.get(), leaving.get()}), (std::vector{true, false}));
 }
@@ -461,11 +461,12 @@ TEST_F(ListenerTest, AClientSeenTakingItsReplyMayShowItFarApartAndIsEndedOnceItS
   const int64_t size = 40'000;
   const std::string request = AskingForReplyOf(SignedIn("taking"), size);
   const auto raw = Connected("127.0.0.1", Buffer::Tiny);
-  // Its system shows the first of its takings 9 s after the reply was written, and the others 18 s apart.
+  // Its system shows its takings 18 s apart, and the first of them a little later still after the reply was written,
+  // as one that reads every 9 s and shows it at every other read does.
   raw->setReadBufferSize(4 << 10);
   raw->write(request.data(), std::ssize(request));
   std::string reply;
-  for (Duration wait = 9s; !IsWholeReply(reply) && raw->state() == QTcpSocket::ConnectedState; wait = 18s) {
+  for (Duration wait = 19s; !IsWholeReply(reply) && raw->state() == QTcpSocket::ConnectedState; wait = 18s) {
     Pass(wait);
     Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; });
     reply += raw->readAll().toStdString();
@@ -515,7 +516,7 @@ TEST_F(ListenerTest, AReplyLeftUntakenInTheSystemEndsItsConnectionAndGoesWithIt)
   raw->write(request.data(), std::ssize(request));
   ASSERT_TRUE(UntilItTakesNoMore(*raw));
 
-  Pass(18s);
+  Pass(20s);
   EXPECT_LT(Receive(*raw, size), size);
   EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
 }
