@@ -490,6 +490,38 @@ TEST_F(ListenerTest, AnyFrameKeepsTheSocketOpenUntilTenSecondsOfSilence) {
   }
 }
 
+TEST_F(ListenerTest, AFrameThatCameWithinItsTimeLimitIsJudgedHoweverLateTheHouseReadsIt) {
+  const link::Session session = SignedIn("late");
+  const std::string hello = ClientFrame(0x81, Fill(R"({"id":1,"op":"hello","token":"$"})", session.Token()));
+  const std::string ping = ClientFrame(0x89, "");
+  const struct {
+    bool hasSaidHello;
+    std::string inTime;
+    /// Written once the limit has passed, before the house has read what came in time.
+    std::string late;
+    bool isKept;
+  } cases[] = {
+      {false, hello, "", true},
+      {false, ping, hello, false},
+      {true, ping, "", true},
+  };
+  for (const auto& [hasSaidHello, inTime, late, isKept] : cases) {
+    const auto raw = hasSaidHello ? Greeted(session) : Upgraded();
+    Pass((hasSaidHello ? SocketSession::kSilenceLimit : SocketSession::kHelloLimit) - 1s);
+    // Each lies in the house's system, unread, as the limit passes.
+    raw->write(inTime.data(), std::ssize(inTime));
+    raw->flush();
+    clock.Advance(1s);
+    raw->write(late.data(), std::ssize(late));
+    raw->flush();
+    ASSERT_TRUE(Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; }));
+    Pass(0s);
+    const std::string answer = raw->readAll().toStdString();
+    EXPECT_EQ(!answer.ends_with("\x88\x02\x03\xE8"), isKept) << testing::PrintToString(inTime);
+    if (inTime == hello) EXPECT_THAT(answer, HasSubstr(R"({"id":1,"result":{}})"));
+  }
+}
+
 TEST_F(ListenerTest, AnUnfinishedRequestHasTenSecondsButAConnectionBetweenRequestsMayIdle) {
   const auto silent = Connected();
   const auto trickling = Connected();
