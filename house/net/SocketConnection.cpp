@@ -46,6 +46,9 @@ SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const
     budgets_.unsent.Update(*this);
     OnBytes();
   });
+  // A socket ends at once when the house resets it or a write fails, and the session learns of it only later: nothing
+  // is written to it meanwhile.
+  connect(socket, &QIODevice::aboutToClose, this, [this] { isClosing_ = true; });
   // Queued, because a failing write reports the loss while a match is still speaking.
   connect(
       socket, &QTcpSocket::disconnected, this,

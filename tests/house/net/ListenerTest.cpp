@@ -21,7 +21,29 @@ namespace {
 using testing::ContainsRegex;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::StartsWith;
+
+/// Keeps Qt's warnings while it lives, such as one of a write to a connection that has ended.
+class QtWarnings {
+ public:
+  QtWarnings() : previous_(qInstallMessageHandler(&Keep)) { current_ = this; }
+  QtWarnings(const QtWarnings&) = delete;
+  ~QtWarnings() {
+    qInstallMessageHandler(previous_);
+    current_ = nullptr;
+  }
+
+  std::vector<std::string> lines;
+
+ private:
+  static void Keep(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) current_->lines.push_back(message.toStdString());
+  }
+
+  QtMessageHandler previous_;
+  static inline QtWarnings* current_ = nullptr;
+};
 
 /// A house on a real port.
 class ListenerTest : public testing::Test {
@@ -826,6 +848,34 @@ TEST_F(FullListenerTest, AFullHouseMakesRoomForANewcomerOnlyWhereAnAddressHoldsM
     admitted.clear();
     Pass(0s);
   }
+}
+
+TEST_F(FullListenerTest, ASocketThatTheFullHouseEndsIsWrittenToNoMoreWhileItsSessionHasYetToLearnOfIt) {
+  std::vector<link::Session> sessions;
+  std::vector<std::unique_ptr<QTcpSocket>> admitted;
+  while (admitted.size() < 20) {
+    sessions.push_back(SignedIn(Fill("socket $", admitted.size())));
+    admitted.push_back(Greeted(sessions.back(), FloodAddress(0)));
+  }
+  while (admitted.size() < 30) admitted.push_back(Served(FloodAddress(1)));
+
+  // Each of those that the house still knows is pushed to at every turn of the loop, until one has gone for the
+  // newcomer: the one that goes is pushed to in between.
+  const QtWarnings warnings;
+  QTcpSocket newcomer;
+  newcomer.bind(QHostAddress(FloodAddress(1)));
+  newcomer.connectToHost(QHostAddress::LocalHost, endpoint.port);
+  EXPECT_TRUE(Until([&] {
+    int64_t found = 0;
+    for (const link::Session& each : sessions) {
+      if (Connections::Line* line = house.connections.Find(each.UserId())) {
+        line->Push("{}");
+        ++found;
+      }
+    }
+    return found < std::ssize(sessions);
+  }));
+  EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
 }  // namespace
