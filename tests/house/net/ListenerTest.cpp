@@ -665,6 +665,20 @@ TEST_F(SmallBudgetsTest, AReplyThatIsNotTakenCountsAgainstTheBudgetForWhatGoesUn
   EXPECT_EQ(AreOpen({leaving.get(), seated.get(), idle.get()}), (std::vector{false, true, true}));
 }
 
+TEST_F(SmallBudgetsTest, ASocketCutOffForTheBudgetLosesWhatTheSystemStillHeldForIt) {
+  const link::Session session = SignedIn("cut");
+  const auto raw = Greeted(session, "127.0.0.2", Buffer::Tiny);
+  StopReading(*raw);
+  // The first goes wholly to the system, which would deliver it after the end; the second passes the budget.
+  const std::string event(24'000, 'e');
+  house.connections.Find(session.UserId())->Push(event);
+  Pass(0s);
+  house.connections.Find(session.UserId())->Push(event);
+  Pass(0s);
+  EXPECT_LT(Receive(*raw, 4 + event.size()), 4 + event.size());
+  EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
+}
+
 /// A house whose connections' work takes no time, but for what the test says that a request takes.
 class TimedTurnsTest : public ListenerTest {
  protected:
