@@ -1,5 +1,7 @@
 #include "house/net/SocketConnection.h"
 
+#include <sys/ioctl.h>
+
 #include "house/net/HangUp.h"
 #include "house/server/Bounds.h"
 
@@ -15,6 +17,14 @@ constexpr int kMaxUnsentToRead = 64 << 10;
 /// sends, a reply or what it pushes, on top of what may wait while the socket is still read.
 constexpr int kMaxUnsentBytes = kMaxUnsentToRead + kMaxMessageBytes + 10;
 
+/// What has come and still waits in the system, where the socket's own count does not look.
+int64_t WaitingInTheSystem(const QTcpSocket& socket) {
+  int waiting = 0;
+  const auto descriptor = static_cast<int>(socket.socketDescriptor());
+  if (descriptor < 0 || ioctl(descriptor, FIONREAD, &waiting) != 0) return 0;
+  return waiting;
+}
+
 }  // namespace
 
 SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const Sessions& sessions, Budgets& budgets,
@@ -26,7 +36,8 @@ SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const
       budgets_(budgets),
       session_(services, sessions,
                {.send = std::bind_front(&SocketConnection::Send, this),
-                .close = std::bind_front(&SocketConnection::Close, this, websocket::kNormalClosure)}),
+                .close = std::bind_front(&SocketConnection::Close, this, websocket::kNormalClosure),
+                .onceRead = std::bind_front(&SocketConnection::OnceRead, this)}),
       reader_(kMaxGreetingBytes) {
   socket->setParent(this);
   socket->setReadBufferSize(kReadSliceBytes);
@@ -35,6 +46,9 @@ SocketConnection::SocketConnection(QTcpSocket* socket, Services& services, const
     budgets_.unsent.Update(*this);
     OnBytes();
   });
+  // A socket ends at once when the house resets it or a write fails, and the session learns of it only later: nothing
+  // is written to it meanwhile.
+  connect(socket, &QIODevice::aboutToClose, this, [this] { isClosing_ = true; });
   // Queued, because a failing write reports the loss while a match is still speaking.
   connect(
       socket, &QTcpSocket::disconnected, this,
@@ -71,6 +85,8 @@ void SocketConnection::OnBytes() {
       }
       if (const auto message = Next()) {
         OnMessage(*message);
+      } else if (!judging_.empty() && read_ >= judging_.front().read) {
+        Judge();
       } else if (socket_->bytesAvailable() == 0) {
         break;
       } else if (std::exchange(hasRead, true)) {
@@ -78,14 +94,42 @@ void SocketConnection::OnBytes() {
         turns.Wait(*this);
         break;
       } else {
-        reader_.Add(socket_->read(kReadSliceBytes).toStdString());
+        Read();
       }
     }
+    // What its client sent while it took none of the replies waits unread, and the session judges without it.
+    while (!isClosing_ && !judging_.empty() && socket_->bytesToWrite() > kMaxUnsentToRead) Judge();
   } catch (const websocket::Violation& violation) {
     Close(violation.code);
     session_.Close();
   }
   if (!isClosing_) budgets_.unread.Update(unread_);
+}
+
+void SocketConnection::Read() {
+  int64_t most = kReadSliceBytes;
+  // What came after a limit fell due is not let in before the session has judged what came before.
+  if (!judging_.empty()) most = std::min(most, judging_.front().read - read_);
+  const QByteArray bytes = socket_->read(most);
+  read_ += bytes.size();
+  reader_.Add(bytes.toStdString());
+}
+
+void SocketConnection::Judge() {
+  const std::function<void()> then = std::move(judging_.front().then);
+  judging_.pop_front();
+  then();
+}
+
+bool SocketConnection::OnceRead(std::function<void()> then) {
+  if (isClosing_ || socket_->bytesToWrite() > kMaxUnsentToRead) return false;
+  const int64_t waiting = socket_->bytesAvailable() + WaitingInTheSystem(*socket_);
+  Turns& turns = budgets_.turns;
+  if (waiting == 0 && !turns.IsWaiting(*this)) return false;
+  judging_.push_back({.read = read_ + waiting, .then = std::move(then)});
+  // Its turn comes in the next round at the latest, as the session may have asked between two of them.
+  turns.Wait(*this);
+  return true;
 }
 
 std::optional<websocket::Incoming> SocketConnection::Next() {

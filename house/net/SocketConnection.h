@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QTcpSocket>
 
+#include <deque>
+
 #include "house/net/Budgets.h"
 #include "house/net/HangUp.h"
 #include "house/net/WebSocketFrames.h"
@@ -36,8 +38,20 @@ class SocketConnection : public QObject, public Backlog::Holder, public Turns::R
     SocketConnection& connection;
   };
 
+  /// What the session waits for before it judges: all that had come when it asked, by its count of bytes read.
+  struct Judging {
+    int64_t read;
+    std::function<void()> then;
+  };
+
   /// Reads what can be answered now, as far as its address may.
   void OnBytes();
+  /// Reads the next slice, though no further than the session's next judging asks.
+  void Read();
+  /// Lets the session make the first of the judgings that it waits for.
+  void Judge();
+  /// For the session, which judges what has come by the time a limit falls due.
+  bool OnceRead(std::function<void()> then);
   /// Takes the next frame or message that is whole.
   std::optional<websocket::Incoming> Next();
   void OnMessage(const websocket::Incoming& message);
@@ -53,6 +67,9 @@ class SocketConnection : public QObject, public Backlog::Holder, public Turns::R
   SocketSession session_;
   websocket::Reader reader_;
   Unread unread_{*this};
+  /// All that has been read from the socket.
+  int64_t read_ = 0;
+  std::deque<Judging> judging_;
   bool isClosing_ = false;
 };
 

@@ -26,7 +26,10 @@ SocketSession::SocketSession(Services& services, const Sessions& sessions, Wire 
       wire_(std::move(wire)),
       heardAt_(services.clock.Elapsed()),
       helloDeadline_(services.clock.After(kHelloLimit, [this] {
-        if (!HasSaidHello()) Close();
+        if (HasSaidHello()) return;
+        JudgeOnceRead([this] {
+          if (!HasSaidHello()) Close();
+        });
       })) {
   WatchSilence();
 }
@@ -121,9 +124,20 @@ void SocketSession::RestartSilence() { heardAt_ = services_.clock.Elapsed(); }
 
 void SocketSession::WatchSilence() {
   silence_ = services_.clock.After(heardAt_ + kSilenceLimit - services_.clock.Elapsed(), [this] {
-    if (services_.clock.Elapsed() - heardAt_ >= kSilenceLimit) return Close();
-    WatchSilence();
+    if (services_.clock.Elapsed() - heardAt_ < kSilenceLimit) return WatchSilence();
+    // What is read meanwhile puts it off.
+    JudgeOnceRead([this] {
+      if (services_.clock.Elapsed() - heardAt_ >= kSilenceLimit) return Close();
+      WatchSilence();
+    });
   });
+}
+
+void SocketSession::JudgeOnceRead(const std::function<void()>& judge) {
+  const auto unlessClosed = [this, judge] {
+    if (!isClosed_) judge();
+  };
+  if (!wire_.onceRead || !wire_.onceRead(unlessClosed)) judge();
 }
 
 }  // namespace velmora::house

@@ -17,10 +17,14 @@ class SocketSession final : public Connections::Line {
   /// by then holds a place in the house for nothing, however it pings.
   static constexpr Duration kHelloLimit = 5s;
 
-  /// Neither may call back into the session, or destroy it, before it returns.
+  /// None may call back into the session, or destroy it, before it returns.
   struct Wire {
     std::function<void(const std::string& frame)> send;
     std::function<void()> close;
+    /// Calls back once all that has come from the client by now has been read and heard, and says whether it will:
+    /// it will not if nothing had come that was still to be read. A limit that falls due is judged by what had come
+    /// by then, however late the house reads it.
+    std::function<bool(std::function<void()> then)> onceRead;
   };
 
   SocketSession(Services& services, const Sessions& sessions, Wire wire);
@@ -49,6 +53,8 @@ class SocketSession final : public Connections::Line {
   void RestartSilence();
   /// Closes the session once it has been silent for `kSilenceLimit`.
   void WatchSilence();
+  /// Judges now, or once what has come by now has been read, unless the session is closed by then.
+  void JudgeOnceRead(const std::function<void()>& judge);
 
   Services& services_;
   const Sessions& sessions_;

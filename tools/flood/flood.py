@@ -64,6 +64,13 @@ Usage: tools/flood/flood.py [--house PATH] [--seconds N] [--changes N] FLOOD
   pipelined         1 connection with a receive buffer of 4 KB that sends a request for 36 accounts with avatars of
                     1 KiB (a reply of 111 KB) together with a request for the launch config, takes 4 KB every 2 s, and
                     sends both again as each answer comes whole; 75 s by default
+  busy-hello        240 addresses, one keep-alive connection each, that each ask for 200 accounts with avatars of
+                    1 KiB by their ids and again by their usernames every 2 s; and from 4 s on, 20 sockets from 20
+                    more addresses, each with an account of its own, that ping every 2 s and say hello 4.5 s after
+                    their opening is answered; each hello socket is opened once, and the figures say how many were
+                    kept and when the others were closed
+  busy-reconnect    the same, but 200 sockets from 200 addresses that open together and say hello 4 s after their
+                    opening is answered
 
 A socket that the house ends is opened again a second later, while the flood lasts, unless the flood opens it once.
 The accounts that a flood needs are made before it starts. Throughout, a player from an address of its own signs in
@@ -205,6 +212,8 @@ class Group:
     takes: int = 0  # bytes that it takes at most each time; 0 for none, when it only looks whether it has been ended
     newcomer: bool = False  # it comes to a full house, and whether its first answer gave it a place is told
     stops: int = 0  # bytes after which it takes no more, and only looks, if any
+    asks_every: float = 0.0  # seconds from one of its requests to the next, if it asks again at a pace of its own
+    hello_at: float = 0.0  # seconds after the answer to its opening at which it says hello, if not at once
 
 
 @dataclasses.dataclass(frozen=True)
@@ -234,6 +243,8 @@ HEAVY_HEAD = long_head(16018, 1700, MEGABYTE)
 # 1,000 openings a second from each of 5 addresses, against a full house.
 STORM = Group(12500, 5, opening=b"", deaf=True, holds=2.5, spread=2.5, starts=2, first_address=16)
 NUMBERS = client_frame(TEXT, number_array(1 << 16))
+# 240 addresses that each ask for 200 accounts every 2 s, a costly request: the one that the plan prepares.
+BUSY = Group(240, 240, opening=lambda request: request, asks=True, asks_every=2)
 
 
 def chips_board(house):
@@ -343,6 +354,15 @@ FLOODS = {
                every=2, takes=4096),),
         prepare=lambda house: users_asked(house, 36, 1024),
         seconds=75,
+    ),
+    # The first group keeps the house busy; the second is timed.
+    "busy-hello": Plan(
+        (BUSY, Group(20, 20, hello=True, hello_at=4.5, pings=2, reopens=False, starts=4, first_address=240)),
+        prepare=lambda house: users_asked(house, 200, 1024),
+    ),
+    "busy-reconnect": Plan(
+        (BUSY, Group(200, 200, hello=True, hello_at=4, pings=2, reopens=False, starts=4, first_address=240)),
+        prepare=lambda house: users_asked(house, 200, 1024),
     ),
 }
 
@@ -789,7 +809,8 @@ class Opening:
         self.ready = not group.hello  # to send the rest
         self.streamed = 0  # bytes of the stream sent, in the round under way
         self.replies = bytearray()  # of an asking socket, what has come of the next reply
-        self.opened = time.monotonic()
+        self.opened = self.asked = time.monotonic()
+        self.greeting = False  # whether it has the answer to its opening, when it says hello only later
         self.began = None  # when its first byte went
         self.events = 0  # those it is registered for
         self.took = 0  # bytes that it has taken
@@ -848,7 +869,7 @@ class Flood:
         self.openings[group] += 1
         self.opened += 1
         first = group.opening(self.prepared) if callable(group.opening) else group.opening
-        if group.hello:
+        if group.hello and not group.hello_at:
             first += hello(self.tokens[group][index])
         opening = Opening(group, index, connection, first)
         self.live.add(opening)
@@ -882,6 +903,17 @@ class Flood:
             opening.unsent.append(memoryview(EMPTY_PING))
             self.listen(opening)
             self.later(opening.group.pings, self.ping, opening)
+
+    def greet(self, opening):
+        if opening.live:
+            opening.unsent.append(memoryview(hello(self.tokens[opening.group][opening.index])))
+            self.listen(opening)
+
+    def ask_again(self, opening):
+        if opening.live:
+            opening.asked = time.monotonic()
+            opening.unsent.append(memoryview(opening.opening))
+            self.listen(opening)
 
     def release(self, opening):
         if opening.live:
@@ -937,6 +969,9 @@ class Flood:
         opening.last_took = time.monotonic()
         if not opening.ready:
             opening.replies += chunk
+            if opening.group.hello_at and not opening.greeting and b"\r\n\r\n" in opening.replies:
+                opening.greeting = True
+                self.later(opening.group.hello_at, self.greet, opening)
             if hello_answered(opening.replies):
                 opening.ready = True
                 opening.replies.clear()
@@ -950,7 +985,11 @@ class Flood:
                 self.answered += 1
                 if opening.group.every:
                     self.wholes[opening.group].append(time.monotonic() - (opening.began or opening.opened))
-                opening.unsent.append(memoryview(opening.opening))
+                if opening.group.asks_every:
+                    later = opening.asked + opening.group.asks_every - time.monotonic()
+                    self.later(max(0.0, later), self.ask_again, opening)
+                else:
+                    opening.unsent.append(memoryview(opening.opening))
             self.listen(opening)
 
     def drive(self, until):
@@ -1058,6 +1097,11 @@ def measure(args):
             since = ", ".join(f"{seconds:.1f}" for seconds in sorted(flood.after_taking[group]))
             print(f"  of {group.sockets} that take {group.stops} bytes and stop: ended by the house "
                   f"{since or 'never'} s after they last took some")
+        if group.hello_at:
+            closed = sorted(flood.lives[group])
+            when = f", {closed[0]:.1f} to {closed[-1]:.1f} s after they opened" if closed else ""
+            print(f"  of {group.sockets} that say hello {group.hello_at:g} s after they are upgraded: "
+                  f"{unended[group]} kept, {len(closed)} closed{when}")
     if plan.queues:
         print(f"  unsent in the house's sockets: peak {house.peak_queued / mib:.1f} MiB, taking "
               f"{house.peak_charged / mib:.1f} MiB of the system's memory, at most {house.peak_closed} connections "

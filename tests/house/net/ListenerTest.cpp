@@ -23,7 +23,29 @@ namespace {
 using testing::ContainsRegex;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::StartsWith;
+
+/// Keeps Qt's warnings while it lives, such as one of a write to a connection that has ended.
+class QtWarnings {
+ public:
+  QtWarnings() : previous_(qInstallMessageHandler(&Keep)) { current_ = this; }
+  QtWarnings(const QtWarnings&) = delete;
+  ~QtWarnings() {
+    qInstallMessageHandler(previous_);
+    current_ = nullptr;
+  }
+
+  std::vector<std::string> lines;
+
+ private:
+  static void Keep(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) current_->lines.push_back(message.toStdString());
+  }
+
+  QtMessageHandler previous_;
+  static inline QtWarnings* current_ = nullptr;
+};
 
 /// A house on a real port.
 class ListenerTest : public testing::Test {
@@ -566,6 +588,38 @@ TEST_F(ListenerTest, AnyFrameKeepsTheSocketOpenUntilTenSecondsOfSilence) {
   }
 }
 
+TEST_F(ListenerTest, AFrameThatCameWithinItsTimeLimitIsJudgedHoweverLateTheHouseReadsIt) {
+  const link::Session session = SignedIn("late");
+  const std::string hello = ClientFrame(0x81, Fill(R"({"id":1,"op":"hello","token":"$"})", session.Token()));
+  const std::string ping = ClientFrame(0x89, "");
+  const struct {
+    bool hasSaidHello;
+    std::string inTime;
+    /// Written once the limit has passed, before the house has read what came in time.
+    std::string late;
+    bool isKept;
+  } cases[] = {
+      {false, hello, "", true},
+      {false, ping, hello, false},
+      {true, ping, "", true},
+  };
+  for (const auto& [hasSaidHello, inTime, late, isKept] : cases) {
+    const auto raw = hasSaidHello ? Greeted(session) : Upgraded();
+    Pass((hasSaidHello ? SocketSession::kSilenceLimit : SocketSession::kHelloLimit) - 1s);
+    // Each lies in the house's system, unread, as the limit passes.
+    raw->write(inTime.data(), std::ssize(inTime));
+    raw->flush();
+    clock.Advance(1s);
+    raw->write(late.data(), std::ssize(late));
+    raw->flush();
+    ASSERT_TRUE(Until([&] { return raw->bytesAvailable() > 0 || raw->state() != QTcpSocket::ConnectedState; }));
+    Pass(0s);
+    const std::string answer = raw->readAll().toStdString();
+    EXPECT_EQ(!answer.ends_with("\x88\x02\x03\xE8"), isKept) << testing::PrintToString(inTime);
+    if (inTime == hello) EXPECT_THAT(answer, HasSubstr(R"({"id":1,"result":{}})"));
+  }
+}
+
 TEST_F(ListenerTest, AnUnfinishedRequestHasTenSecondsButAConnectionBetweenRequestsMayIdle) {
   const auto silent = Connected();
   const auto trickling = Connected();
@@ -722,6 +776,20 @@ TEST_F(SmallBudgetsTest, AConnectionCutOffForItsUnfinishedRequestLosesTheReplyTh
   Pass(0s);
   EXPECT_LT(Receive(*leaving, size), size);
   EXPECT_EQ(leaving->state(), QTcpSocket::UnconnectedState);
+}
+
+TEST_F(SmallBudgetsTest, ASocketCutOffForTheBudgetLosesWhatTheSystemStillHeldForIt) {
+  const link::Session session = SignedIn("cut");
+  const auto raw = Greeted(session, "127.0.0.2", Buffer::Tiny);
+  StopReading(*raw);
+  // The first goes wholly to the system, which would deliver it after the end; the second passes the budget.
+  const std::string event(24'000, 'e');
+  house.connections.Find(session.UserId())->Push(event);
+  Pass(0s);
+  house.connections.Find(session.UserId())->Push(event);
+  Pass(0s);
+  EXPECT_LT(Receive(*raw, 4 + event.size()), 4 + event.size());
+  EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
 }
 
 /// A house whose connections' work takes no time, but for what the test says that a request takes.
@@ -1016,6 +1084,34 @@ TEST_F(FullListenerTest, WhereNoneWaitsForNothingTheLongestIdleGoesAPlayerAtATab
   Pass(0s);
   EXPECT_EQ(std::ranges::count(AreOpen(raws), false), 1);
   EXPECT_NE(house.connections.Find(seated.UserId()), nullptr);
+}
+
+TEST_F(FullListenerTest, ASocketThatTheFullHouseEndsIsWrittenToNoMoreWhileItsSessionHasYetToLearnOfIt) {
+  std::vector<link::Session> sessions;
+  std::vector<std::unique_ptr<QTcpSocket>> admitted;
+  while (admitted.size() < 20) {
+    sessions.push_back(SignedIn(Fill("socket $", admitted.size())));
+    admitted.push_back(Greeted(sessions.back(), FloodAddress(0)));
+  }
+  while (admitted.size() < 30) admitted.push_back(Served(FloodAddress(1)));
+
+  // Each of those that the house still knows is pushed to at every turn of the loop, until one has gone for the
+  // newcomer: the one that goes is pushed to in between.
+  const QtWarnings warnings;
+  QTcpSocket newcomer;
+  newcomer.bind(QHostAddress(FloodAddress(1)));
+  newcomer.connectToHost(QHostAddress::LocalHost, endpoint.port);
+  EXPECT_TRUE(Until([&] {
+    int64_t found = 0;
+    for (const link::Session& each : sessions) {
+      if (Connections::Line* line = house.connections.Find(each.UserId())) {
+        line->Push("{}");
+        ++found;
+      }
+    }
+    return found < std::ssize(sessions);
+  }));
+  EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
 }  // namespace
