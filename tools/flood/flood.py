@@ -66,11 +66,11 @@ Usage: tools/flood/flood.py [--house PATH] [--seconds N] [--changes N] FLOOD
                     sends both again as each answer comes whole; 75 s by default
   busy-hello        240 addresses, one keep-alive connection each, that each ask for 200 accounts with avatars of
                     1 KiB by their ids and again by their usernames every 2 s; and from 4 s on, 20 sockets from 20
-                    more addresses, each with an account of its own, that ping every 2 s and say hello 4.5 s after
-                    their opening is answered; each hello socket is opened once, and the figures say how many were
-                    kept and when the others were closed
-  busy-reconnect    the same, but 200 sockets from 200 addresses that open together and say hello 4 s after their
-                    opening is answered
+                    of those addresses, each with an account of its own, that ping every 2 s and say hello 4.5 s
+                    after their opening is answered; each hello socket is opened once, and the figures say how many
+                    were kept and when the others were closed
+  busy-reconnect    the same, but 200 sockets from 200 of the addresses that open together and say hello 4 s after
+                    their opening is answered
 
 A socket that the house ends is opened again a second later, while the flood lasts, unless the flood opens it once.
 The accounts that a flood needs are made before it starts. Throughout, a player from an address of its own signs in
@@ -355,13 +355,14 @@ FLOODS = {
         prepare=lambda house: users_asked(house, 36, 1024),
         seconds=75,
     ),
-    # The first group keeps the house busy; the second is timed.
+    # The first group keeps the house busy; the second is timed. Its sockets share the busy addresses, as players do
+    # their homes' other games, so that their turns come late.
     "busy-hello": Plan(
-        (BUSY, Group(20, 20, hello=True, hello_at=4.5, pings=2, reopens=False, starts=4, first_address=240)),
+        (BUSY, Group(20, 20, hello=True, hello_at=4.5, pings=2, reopens=False, starts=4)),
         prepare=lambda house: users_asked(house, 200, 1024),
     ),
     "busy-reconnect": Plan(
-        (BUSY, Group(200, 200, hello=True, hello_at=4, pings=2, reopens=False, starts=4, first_address=240)),
+        (BUSY, Group(200, 200, hello=True, hello_at=4, pings=2, reopens=False, starts=4)),
         prepare=lambda house: users_asked(house, 200, 1024),
     ),
 }
