@@ -50,6 +50,13 @@ int64_t Untaken(const QTcpSocket& socket) {
   return socket.bytesToWrite() + unacknowledged;
 }
 
+int64_t Unread(const QTcpSocket& socket) {
+  int waiting = 0;
+  const auto descriptor = static_cast<int>(socket.socketDescriptor());
+  if (descriptor < 0 || ioctl(descriptor, FIONREAD, &waiting) != 0) waiting = 0;
+  return socket.bytesAvailable() + waiting;
+}
+
 void Reset(QTcpSocket& socket) {
   // A close that may not linger resets the connection, rather than leave what is unsent with the system.
   const linger now{.l_onoff = 1, .l_linger = 0};

@@ -22,6 +22,10 @@ void FixSendBuffer(QTcpSocket& socket);
 /// What has been written to the connection and its client has not taken, in the house's buffer and the system's.
 int64_t Untaken(const QTcpSocket& socket);
 
+/// What has come on the connection and the house has not read, in its buffer and the system's, where the socket's own
+/// count does not look.
+int64_t Unread(const QTcpSocket& socket);
+
 /// Ends the connection at once, and has the system drop what it still holds for it: a connection that the house ends
 /// for a bound or a time limit would otherwise leave its unsent bytes queued in the system, which goes on offering
 /// them to a client that does not take them, long after the house has let go. The client sees a reset.

@@ -92,6 +92,8 @@ void HttpConnection::OnBytes() {
       hasServed = true;
     }
     if (isHandedOver_) return;
+    // Once all that had come by the deadline is in hand, a request that it did not make whole came too late.
+    if (due_ && !turns.IsWaiting(*this) && read_ + socket_->bytesAvailable() >= *due_) throw TimedOut();
     Watch(hasServed);
     budgets_.unread.Update(*this);
   } catch (const Refusal& refusal) {
@@ -103,6 +105,8 @@ void HttpConnection::OnBytes() {
 bool HttpConnection::ServeNext() {
   if (!head_ && !ReadHead()) return false;
   if (socket_->bytesAvailable() < head_->bodySize) return false;
+  if (due_ && read_ + head_->bodySize > *due_) throw TimedOut();
+  due_.reset();
   HttpHead head = *std::exchange(head_, std::nullopt);
   HttpRequest& request = head.request;
   if (request.path == link::kSocketPath && EqualsIgnoringCase(request.Header("Upgrade"), "websocket")) {
@@ -111,6 +115,7 @@ bool HttpConnection::ServeNext() {
   }
 
   request.body = socket_->read(head.bodySize).toStdString();
+  read_ += head.bodySize;
   request.isLoopback = socket_->peerAddress().isLoopback();
   Write(api_.Handle(request));
   if (EqualsIgnoringCase(request.Header("Connection"), "close")) socket_->disconnectFromHost();
@@ -120,7 +125,9 @@ bool HttpConnection::ServeNext() {
 bool HttpConnection::ReadHead() {
   // A line at a time, so that nothing after the head is taken with it, such as the first frames of a socket.
   while (socket_->canReadLine()) {
-    headBytes_ += socket_->readLine().toStdString();
+    const std::string line = socket_->readLine().toStdString();
+    read_ += std::ssize(line);
+    headBytes_ += line;
     if (headBytes_.ends_with("\r\n\r\n")) {
       head_ = ParseHttpHead(headBytes_);
       headWeight_ = head_->Weight();
@@ -212,12 +219,18 @@ void HttpConnection::Watch(bool hasServed) {
   if (socket_->bytesToWrite() > 0) return deadline_.Reset();
   // Once a request has begun, a client that trickles it in, its head or its body, does not put off its deadline.
   const bool isAwaitingRequest = head_ || Held() > 0 || !hasServed_;
-  if (isAwaitingRequest == isAwaitingRequest_ && !hasServed && deadline_.IsActive()) return;
+  if (due_ || (isAwaitingRequest == isAwaitingRequest_ && !hasServed && deadline_.IsActive())) return;
   isAwaitingRequest_ = isAwaitingRequest;
   deadline_ = clock_.After(isAwaitingRequest ? kRequestLimit : kIdleLimit, [this, isAwaitingRequest] {
     if (!isAwaitingRequest) return socket_->abort();
-    Refuse(Refusal("Request timed out.", Refusal::kTimeout));
+    // What has come by now is judged once it has been read, however late the house's turn comes to read it.
+    const int64_t unread = Unread(*socket_);
+    if (unread == 0 && !budgets_.turns.IsWaiting(*this)) return Refuse(TimedOut());
+    due_ = read_ + unread;
+    budgets_.turns.Wait(*this);
   });
 }
+
+Refusal HttpConnection::TimedOut() { return Refusal("Request timed out.", Refusal::kTimeout); }
 
 }  // namespace velmora::house

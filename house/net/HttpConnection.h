@@ -64,6 +64,7 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   int64_t Taken() const { return written_ - Untaken(*socket_); }
   /// Answers with the refusal, and hangs up.
   void Refuse(const Refusal& refusal);
+  static Refusal TimedOut();
 
   QTcpSocket* socket_;
   HttpApi& api_;
@@ -75,6 +76,10 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   std::optional<HttpHead> head_;
   int64_t headWeight_ = 0;
   Subscription deadline_;
+  /// All that has been read of the requests, and what had been, with what had come unread, when the deadline of the
+  /// one under way fell due: it is served only if it came whole within that.
+  int64_t read_ = 0;
+  std::optional<int64_t> due_;
   /// For the client to take the last reply, as long as it is not seen taking it.
   Subscription replyDeadline_;
   /// When the client last took some, or a reply was written.

@@ -1,7 +1,5 @@
 #include "house/net/SocketConnection.h"
 
-#include <sys/ioctl.h>
-
 #include "house/net/HangUp.h"
 #include "house/server/Bounds.h"
 
@@ -16,14 +14,6 @@ constexpr int kMaxUnsentToRead = 64 << 10;
 /// A client that lets more pile up is not reading, and is cut off: there is room for the largest frame that the house
 /// sends, a reply or what it pushes, on top of what may wait while the socket is still read.
 constexpr int kMaxUnsentBytes = kMaxUnsentToRead + kMaxMessageBytes + 10;
-
-/// What has come and still waits in the system, where the socket's own count does not look.
-int64_t WaitingInTheSystem(const QTcpSocket& socket) {
-  int waiting = 0;
-  const auto descriptor = static_cast<int>(socket.socketDescriptor());
-  if (descriptor < 0 || ioctl(descriptor, FIONREAD, &waiting) != 0) return 0;
-  return waiting;
-}
 
 }  // namespace
 
@@ -123,7 +113,7 @@ void SocketConnection::Judge() {
 
 bool SocketConnection::OnceRead(std::function<void()> then) {
   if (isClosing_ || socket_->bytesToWrite() > kMaxUnsentToRead) return false;
-  const int64_t waiting = socket_->bytesAvailable() + WaitingInTheSystem(*socket_);
+  const int64_t waiting = house::Unread(*socket_);
   Turns& turns = budgets_.turns;
   if (waiting == 0 && !turns.IsWaiting(*this)) return false;
   judging_.push_back({.read = read_ + waiting, .then = std::move(then)});

@@ -647,6 +647,31 @@ TEST_F(ListenerTest, AnUnfinishedRequestHasTenSecondsButAConnectionBetweenReques
   EXPECT_THAT(idle->readAll().toStdString(), StartsWith("HTTP/1.1 408 "));
 }
 
+TEST_F(ListenerTest, ARequestThatCameWholeWithinItsTenSecondsIsServedHoweverLateTheHouseReadsIt) {
+  const std::string request = "GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n";
+  const struct {
+    std::string inTime;
+    /// Written once the limit has passed, before the house has read what came in time.
+    std::string late;
+    std::string_view answer;
+  } cases[] = {
+      {request, "", "HTTP/1.1 200 "},
+      {request.substr(0, 20), request.substr(20), "HTTP/1.1 408 "},
+  };
+  for (const auto& [inTime, late, answer] : cases) {
+    const auto raw = Connected();
+    Pass(9s);
+    // It lies in the house's system, unread, as the limit passes.
+    raw->write(inTime.data(), std::ssize(inTime));
+    raw->flush();
+    clock.Advance(1s);
+    raw->write(late.data(), std::ssize(late));
+    raw->flush();
+    EXPECT_TRUE(Until([&] { return raw->canReadLine() || raw->state() != QTcpSocket::ConnectedState; }));
+    EXPECT_THAT(raw->readLine().toStdString(), StartsWith(answer)) << testing::PrintToString(late);
+  }
+}
+
 TEST_F(ListenerTest, AnAddressWithTooManyConnectionsIsRefusedAnotherOne) {
   std::vector<std::unique_ptr<QTcpSocket>> open;
   while (std::ssize(open) < Listener::kMaxConnectionsPerAddress) open.push_back(Served());
