@@ -96,12 +96,18 @@ class ListenerTest : public testing::Test {
     return raw;
   }
 
-  /// Asks again on a connection that has been served, and takes the answer. Its client tells the house at once that
-  /// it has it, as one far away has long before anything else happens.
+  /// Asks again on a connection that has been served, and takes the answer.
   void ServeAgain(QTcpSocket& raw) {
     raw.write("GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1:9\r\n\r\n");
     EXPECT_TRUE(Until([&] { return raw.bytesAvailable() > 0 || raw.state() != QTcpSocket::ConnectedState; }));
     EXPECT_THAT(raw.readAll().toStdString(), StartsWith("HTTP/1.1 200 "));
+    AcknowledgeAtOnce(raw);
+  }
+
+  /// The client's system tells the house at once that it has what has come, as one far away has long before anything
+  /// else happens. The house's clock runs ahead of the systems' in these tests, which would otherwise acknowledge it
+  /// some milliseconds later, when the house may already have looked.
+  static void AcknowledgeAtOnce(QTcpSocket& raw) {
     const int atOnce = 1;
     setsockopt(static_cast<int>(raw.socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &atOnce, sizeof atOnce);
   }
@@ -1096,6 +1102,7 @@ TEST_F(FullListenerTest, WhereNoneWaitsForNothingTheLongestIdleGoesAPlayerAtATab
       StopReading(*admitted.back());
       admitted.back()->write(request.data(), std::ssize(request));
       ASSERT_TRUE(Until([&] { return admitted.back()->bytesAvailable() > 0; }));
+      AcknowledgeAtOnce(*admitted.back());
     }
     Pass(later);
   }
