@@ -35,6 +35,8 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   /// When its client was last seen taking some of its reply, or a reply was written; now, while it is seen taking one
   /// that is not yet all taken.
   Duration TakenAt() const { return Taken() > taken_ && Taken() < written_ ? clock_.Elapsed() : takenAt_; }
+  /// The same as last looked at, which asks nothing of the system.
+  Duration TakenAtLastLook() const { return takenAt_; }
 
  private:
   /// What it has written and its client has not yet taken.

@@ -120,21 +120,26 @@ bool Listener::MakeRoomFor(const QString& address) {
 QTcpSocket* Listener::LeastNeeded(const std::map<QTcpSocket*, Place>& places) const {
   // A reply that the system holds brings no word of its client taking it, so the connection tells when it last saw
   // that.
-  const auto busyAt = [](const Place& place) {
+  const auto busyAt = [](const Place& place, bool isLooking) {
     const auto* http = std::get_if<const HttpConnection*>(&place.connection);
-    return http ? std::max(place.busyAt, (*http)->TakenAt()) : place.busyAt;
+    if (!http) return place.busyAt;
+    return std::max(place.busyAt, isLooking ? (*http)->TakenAt() : (*http)->TakenAtLastLook());
   };
   // Between requests, or before its first, a connection costs its client nothing to open again when it needs one.
   const auto waitsForNothing = [](QTcpSocket* socket, const Place& place) {
     const auto* http = std::get_if<const HttpConnection*>(&place.connection);
     return http && (*http)->Held() == 0 && Untaken(*socket) == 0;
   };
-  std::vector<std::pair<Duration, QTcpSocket*>> idle;
+  // Each look at the system costs a call, and a storm of newcomers may ask this thousands of times a second: those
+  // that wait for nothing have nothing left to take, so their last look tells how long they have been idle, and the
+  // idlest of them is the first that the order by it finds.
   std::vector<std::pair<Duration, QTcpSocket*>> rest;
-  for (const auto& [socket, place] : places) {
-    (waitsForNothing(socket, place) ? idle : rest).emplace_back(busyAt(place), socket);
+  for (const auto& [socket, place] : places) rest.emplace_back(busyAt(place, false), socket);
+  std::ranges::sort(rest);
+  for (const auto& [at, socket] : rest) {
+    if (waitsForNothing(socket, places.at(socket))) return socket;
   }
-  if (!idle.empty()) return std::ranges::min(idle).second;
+  for (auto& [at, socket] : rest) at = busyAt(places.at(socket), true);
   std::ranges::sort(rest);
   // Whether a player sits at a table is read from its account, so it is asked of as few as it takes.
   const auto free = std::ranges::find_if(rest, [&](const auto& each) {
