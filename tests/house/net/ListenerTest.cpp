@@ -534,6 +534,20 @@ TEST_F(ListenerTest, ARequestThatHasComeWholeBehindAReplyStillBeingTakenIsAnswer
   EXPECT_EQ(raw->state(), QTcpSocket::ConnectedState);
 }
 
+TEST_F(ListenerTest, AClientThatTakesNothingIsEndedWithinTwentySecondsOfItsFirstReplyHoweverOftenItAsksAgain) {
+  const int64_t size = 20'000;
+  const std::string request = AskingForReplyOf(SignedIn("asking"), size);
+  const auto raw = Connected("127.0.0.1", Buffer::Tiny);
+  StopReading(*raw);
+  for (int asked = 0; asked < 2; ++asked) {
+    raw->write(request.data(), std::ssize(request));
+    ASSERT_TRUE(UntilItTakesNoMore(*raw));
+    Pass(15s);
+  }
+  EXPECT_LT(Receive(*raw, 2 * size), 2 * size);
+  EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
+}
+
 TEST_F(ListenerTest, AReplyLeftUntakenInTheSystemEndsItsConnectionAndGoesWithIt) {
   const link::Client client(transport, clock, endpoint);
   // Small enough for the system to take all of it from the house, so that only the system's queue shows it untaken.
