@@ -43,6 +43,9 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   struct Unsent final : Backlog::Holder {
     explicit Unsent(HttpConnection& connection) : connection(connection) {}
     int64_t Held() const override { return Untaken(*connection.socket_); }
+    std::optional<Duration> UntakenSince() const override {
+      return connection.isTaking_ ? std::nullopt : std::optional(connection.takenAt_);
+    }
     void CutOff() override { Reset(*connection.socket_); }
     HttpConnection& connection;
   };

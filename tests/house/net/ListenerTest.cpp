@@ -805,6 +805,31 @@ TEST_F(SmallBudgetsTest, AConnectionCutOffForWhatItLeavesUntakenLosesWhatTheSyst
   EXPECT_EQ(AreOpen({leaving.get(), asking.get()}), (std::vector{false, true}));
 }
 
+TEST_F(SmallBudgetsTest, AReplyTakenAsItComesIsNotCutWhileAnOlderReplyOrFrameLiesUntaken) {
+  const link::Session session = SignedIn("asking");
+  // Less than the reply that comes after it, which passes the budget.
+  const int64_t size = 12'000;
+  for (const bool isSocket : {false, true}) {
+    const auto leaving = isSocket ? Greeted(session, "127.0.0.2", Buffer::Tiny) : Connected("127.0.0.2", Buffer::Tiny);
+    StopReading(*leaving);
+    if (isSocket) {
+      house.connections.Find(session.UserId())->Push(std::string(size, 'e'));
+    } else {
+      const std::string request = AskingForReplyOf(session, size);
+      leaving->write(request.data(), std::ssize(request));
+    }
+    ASSERT_TRUE(UntilItTakesNoMore(*leaving));
+    Pass(1s);
+
+    const std::string another = AskingForReplyOf(session, 25'000);
+    const auto asking = Connected("127.0.0.3");
+    asking->write(another.data(), std::ssize(another));
+    EXPECT_GT(Receive(*asking, 25'000), 25'000) << isSocket;
+    EXPECT_LT(Receive(*leaving, size), size) << isSocket;
+    EXPECT_EQ(AreOpen({leaving.get(), asking.get()}), (std::vector{false, true})) << isSocket;
+  }
+}
+
 TEST_F(SmallBudgetsTest, AConnectionCutOffForItsUnfinishedRequestLosesTheReplyThatTheSystemStillHeldForIt) {
   const int64_t size = 20'000;
   const std::string request = AskingForReplyOf(SignedIn("asking"), size);
