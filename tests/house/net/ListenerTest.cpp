@@ -1107,21 +1107,44 @@ TEST_F(FullListenerTest, AFullHouseMakesRoomWithConnectionsThatWaitForNothingAnd
 }
 
 TEST_F(FullListenerTest, ANewcomerTakesThePlaceOfTheLongestIdleRatherThanTheOldest) {
-  std::vector<std::unique_ptr<QTcpSocket>> admitted;
-  for (const Duration later : {1s, 1s, 1s}) {
-    admitted.push_back(Served(FloodAddress(0)));
-    Pass(later);
-  }
-  while (admitted.size() < 20) admitted.push_back(Served(FloodAddress(0)));
-  const auto others = ServedFrom({0, 10});
-  ServeAgain(*admitted.front());
-  std::vector<QTcpSocket*> raws;
-  for (const auto& raw : admitted) raws.push_back(raw.get());
+  // A connection is idle since its client last sent something or, over HTTP, took its reply. What the house pushes to
+  // a socket is the house's own doing.
+  for (const bool areSockets : {false, true}) {
+    std::vector<link::Session> sessions;
+    std::vector<std::unique_ptr<QTcpSocket>> admitted;
+    const auto admit = [&] {
+      if (!areSockets) return admitted.push_back(Served(FloodAddress(0)));
+      sessions.push_back(SignedIn(Fill("socket $", admitted.size())));
+      admitted.push_back(Greeted(sessions.back(), FloodAddress(0)));
+    };
+    for (const Duration later : {1s, 1s, 1s}) {
+      admit();
+      Pass(later);
+    }
+    while (admitted.size() < 20) admit();
+    auto others = ServedFrom({0, 10});
+    Pass(1s);
+    if (areSockets) {
+      // The oldest sends a frame that needs no answer, and the next is pushed to.
+      const std::string pong = ClientFrame(0x8A, "");
+      admitted[0]->write(pong.data(), std::ssize(pong));
+      house.connections.Find(sessions[1].UserId())->Push("{}");
+      ASSERT_TRUE(Until([&] { return admitted[1]->bytesAvailable() > 0; }));
+      admitted[1]->readAll();
+    } else {
+      ServeAgain(*admitted.front());
+    }
+    std::vector<QTcpSocket*> raws;
+    for (const auto& raw : admitted) raws.push_back(raw.get());
 
-  const auto newcomer = Served(FloodAddress(2));
-  EXPECT_TRUE(IsDropped(*admitted[1]));
-  Pass(0s);
-  EXPECT_EQ(std::ranges::count(AreOpen(raws), false), 1);
+    auto newcomer = Served(FloodAddress(2));
+    EXPECT_TRUE(IsDropped(*admitted[1])) << areSockets;
+    Pass(0s);
+    EXPECT_EQ(std::ranges::count(AreOpen(raws), false), 1) << areSockets;
+    for (auto* all : {&admitted, &others}) all->clear();
+    newcomer.reset();
+    Pass(0s);
+  }
 }
 
 TEST_F(FullListenerTest, WhereNoneWaitsForNothingTheLongestIdleGoesAPlayerAtATableLastAndTheSystemDropsItsReply) {
