@@ -1,7 +1,6 @@
 #include "house/net/Backlog.h"
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace velmora::house {
@@ -19,20 +18,32 @@ void Backlog::Update(Holder& holder) {
   held = holder.Held();
   if (total_ <= budget_) return;
 
-  // What each said last may have changed since, unnoticed.
-  std::vector<std::pair<int64_t, Holder*>> largestFirst;
+  // What each said last may have changed since, unnoticed. A reply just written is the largest while it is still
+  // whole in the house, so that cutting the largest first would cut a client that takes it as it comes before those
+  // that have long left theirs untaken.
+  struct Cut {
+    std::optional<Duration> untakenSince;
+    int64_t bytes;
+    Holder* holder;
+  };
+  std::vector<Cut> order;
   total_ = 0;
   for (auto& [each, bytes] : held_) {
     total_ += bytes = each->Held();
-    largestFirst.emplace_back(bytes, each);
+    order.push_back({each->UntakenSince(), bytes, each});
   }
-  std::ranges::sort(largestFirst, std::greater{});
-  for (const auto& [bytes, each] : largestFirst) {
+  std::ranges::sort(order, [](const Cut& one, const Cut& other) {
+    if (one.untakenSince.has_value() != other.untakenSince.has_value()) return one.untakenSince.has_value();
+    if (one.untakenSince != other.untakenSince) return one.untakenSince < other.untakenSince;
+    return one.bytes > other.bytes;
+  });
+  for (const Cut& cut : order) {
+    if (total_ <= budget_) break;
     // Cutting off one that holds nothing would give nothing back.
-    if (total_ <= budget_ || bytes == 0) break;
-    each->CutOff();
-    held_[each] = each->Held();
-    total_ -= bytes - held_[each];
+    if (cut.bytes == 0) continue;
+    cut.holder->CutOff();
+    held_[cut.holder] = cut.holder->Held();
+    total_ -= cut.bytes - held_[cut.holder];
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+
+#include "platform/engine/Clock.h"
 
 namespace velmora::house {
 
@@ -13,6 +16,9 @@ class Backlog {
   class Holder {
    public:
     virtual int64_t Held() const = 0;
+    /// When the oldest of what it holds was written, while its client has not been seen taking any of it; nothing once
+    /// it has, or where what it holds is not for a client to take.
+    virtual std::optional<Duration> UntakenSince() const { return std::nullopt; }
     /// Ends the connection at once, and drops what it holds.
     virtual void CutOff() = 0;
 
@@ -24,7 +30,8 @@ class Backlog {
 
   void Leave(Holder& holder);
   /// After the bytes that the holder holds have changed, or it has begun to hold some. While the whole is over the
-  /// budget, cuts off those that hold the most.
+  /// budget, cuts off those that have kept the house waiting longest: those whose clients have not been seen taking
+  /// any of what they hold, the oldest first, and then those that hold the most.
   void Update(Holder& holder);
 
  private:

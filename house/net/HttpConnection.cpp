@@ -14,9 +14,9 @@ constexpr Duration kIdleLimit = 5min;
 /// For a whole request, its body included, from its first byte or from the opening of the connection. A client sends
 /// it at once, and waits no longer for the answer.
 constexpr Duration kRequestLimit = 10s;
-/// For a client to be seen taking some of its reply, from when it was written. One that reads every 9 s may show its
-/// first taking only at its second read, 18 s after the write and a little more; one that takes nothing is still ended
-/// within 20 s.
+/// For a client to be seen taking some of its reply, from when the oldest of what it has not taken was written. One
+/// that reads every 9 s may show its first taking only at its second read, 18 s after the write and a little more; one
+/// that takes nothing is still ended within 20 s, however often it asks again.
 constexpr Duration kFirstTakingLimit = 19500ms;
 /// Between takings that show, once its client has been seen taking some. What a client takes shows only when its
 /// system says so: with a small buffer, after every other read, or when the house's system next probes the shut
@@ -170,14 +170,20 @@ void HttpConnection::HandOver(const HttpRequest& request) {
 }
 
 void HttpConnection::Write(const HttpResponse& response) {
+  // The time runs from the oldest byte not yet taken, so a reply written behind one that waits does not put it off.
+  // Once all before it has been taken, it runs from this one.
+  if (Taken() == written_) {
+    takenAt_ = clock_.Elapsed();
+    replyDeadline_.Reset();
+  }
+  writtenAt_ = clock_.Elapsed();
   written_ += std::max<qint64>(0, socket_->write(QByteArray::fromStdString(response.Bytes())));
   WatchReply();
 }
 
 void HttpConnection::WatchReply() {
   budgets_.unsent.Update(unsent_);
-  // Progress puts the deadline off without a timer of its own, as replies go out in many pieces.
-  takenAt_ = clock_.Elapsed();
+  // Only what the client is seen taking puts the deadline off, and not the house handing the system more of the reply.
   if (replyDeadline_.IsActive()) return;
   isTaking_ = false;
   // What the system moves into the client's own buffers as soon as it has the reply is no sign that the client reads.
@@ -193,8 +199,9 @@ void HttpConnection::AwaitTaking(Duration delay) {
   replyDeadline_ = clock_.After(delay, [this] {
     const int64_t taken = Taken();
     if (taken == written_) return;
-    // Once the system holds the rest of a reply, only its queue shows the client taking it.
-    if (std::exchange(taken_, taken) < taken) {
+    // Once the system holds the rest of a reply, only its queue shows the client taking it. What the client's system
+    // takes in as a reply comes, or as it sends the request for it, is no sign that the client reads.
+    if (std::exchange(taken_, taken) < taken && clock_.Elapsed() - writtenAt_ > kFirstLook) {
       takenAt_ = clock_.Elapsed();
       isTaking_ = true;
     }

@@ -32,8 +32,8 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   }
   void TakeTurn() override { OnBytes(); }
 
-  /// When its client was last seen taking some of its reply, or a reply was written; now, while it is seen taking one
-  /// that is not yet all taken.
+  /// When its client was last seen taking some of its reply, or else when the oldest of what it has not taken was
+  /// written; now, while it is seen taking one that is not yet all taken.
   Duration TakenAt() const { return Taken() > taken_ && Taken() < written_ ? clock_.Elapsed() : takenAt_; }
   /// The same as last looked at, which asks nothing of the system.
   Duration TakenAtLastLook() const { return takenAt_; }
@@ -43,6 +43,9 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   struct Unsent final : Backlog::Holder {
     explicit Unsent(HttpConnection& connection) : connection(connection) {}
     int64_t Held() const override { return Untaken(*connection.socket_); }
+    std::optional<Duration> UntakenSince() const override {
+      return connection.isTaking_ ? std::nullopt : std::optional(connection.takenAt_);
+    }
     void CutOff() override { Reset(*connection.socket_); }
     HttpConnection& connection;
   };
@@ -84,8 +87,10 @@ class HttpConnection : public QObject, public Backlog::Holder, public Turns::Rea
   std::optional<int64_t> due_;
   /// For the client to take the last reply, as long as it is not seen taking it.
   Subscription replyDeadline_;
-  /// When the client last took some, or a reply was written.
+  /// When the client last took some, or else when the oldest of what it has not taken was written.
   Duration takenAt_{};
+  /// When the last reply was written.
+  Duration writtenAt_{};
   /// All that the connection has written, and what its client had taken of it when last looked at.
   int64_t written_ = 0;
   int64_t taken_ = 0;

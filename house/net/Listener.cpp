@@ -90,11 +90,11 @@ bool Listener::Admit(QTcpSocket& socket, const QString& address) {
   }
   ++admitted_;
   openFrom_[address][&socket] = {.busyAt = services_.clock.Elapsed()};
-  const auto busy = [this, address, admitted = &socket] {
+  // What the house writes to it is the house's own doing, and an HTTP connection tells when its client was seen
+  // taking that.
+  QObject::connect(&socket, &QIODevice::readyRead, &connections_, [this, address, admitted = &socket] {
     if (Place* place = PlaceOf(address, admitted)) place->busyAt = services_.clock.Elapsed();
-  };
-  QObject::connect(&socket, &QIODevice::readyRead, &connections_, busy);
-  QObject::connect(&socket, &QIODevice::bytesWritten, &connections_, busy);
+  });
   QObject::connect(&socket, &QObject::destroyed, &connections_,
                    [this, address, admitted = &socket] { LeaveAdmitted(address, admitted); });
   return true;

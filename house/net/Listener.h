@@ -36,7 +36,7 @@ class Listener {
  private:
   /// One of the places, held by an admitted connection.
   struct Place {
-    /// When it last brought the house something or was served.
+    /// When its client last brought the house something.
     Duration busyAt;
     /// What speaks on it, once that has been made.
     std::variant<std::monostate, const HttpConnection*, const SocketConnection*> connection;

@@ -150,15 +150,21 @@ void SocketConnection::Send(const std::string& frame) { Write(websocket::Frame(w
 
 void SocketConnection::Write(const std::string& frame) {
   if (isClosing_) return;
-  socket_->write(QByteArray::fromStdString(frame));
+  Put(frame);
   if (socket_->bytesToWrite() > kMaxUnsentBytes) CutOff();
   budgets_.unsent.Update(*this);
+}
+
+void SocketConnection::Put(const std::string& bytes) {
+  // The system's queue is asked only when the house's own buffer is empty.
+  if (socket_->bytesToWrite() == 0 && Untaken(*socket_) == 0) untakenSince_ = clock_.Elapsed();
+  socket_->write(QByteArray::fromStdString(bytes));
 }
 
 void SocketConnection::Close(uint16_t code) {
   if (isClosing_) return;
   isClosing_ = true;
-  socket_->write(QByteArray::fromStdString(websocket::CloseFrame(code)));
+  Put(websocket::CloseFrame(code));
   budgets_.unsent.Update(*this);
   HangUp(*socket_, clock_);
 }

@@ -21,6 +21,9 @@ class SocketConnection : public QObject, public Backlog::Holder, public Turns::R
 
   /// What waits to be taken.
   int64_t Held() const override { return Untaken(*socket_); }
+  /// A socket is written a frame at a time, and a client that takes them as they come holds nothing between them: one
+  /// that holds some has kept the house waiting since it last held none, however large the frame last written.
+  std::optional<Duration> UntakenSince() const override { return untakenSince_; }
   /// The session learns of it once the socket has gone, as it may be speaking now.
   void CutOff() override;
   void TakeTurn() override { OnBytes(); }
@@ -58,6 +61,8 @@ class SocketConnection : public QObject, public Backlog::Holder, public Turns::R
   void Send(const std::string& frame);
   /// Nothing once the connection is closing.
   void Write(const std::string& frame);
+  /// Hands the bytes to the socket, noting when what it holds began to wait.
+  void Put(const std::string& bytes);
   /// Sends a close frame, and hangs up.
   void Close(uint16_t code);
 
@@ -70,6 +75,8 @@ class SocketConnection : public QObject, public Backlog::Holder, public Turns::R
   /// All that has been read from the socket.
   int64_t read_ = 0;
   std::deque<Judging> judging_;
+  /// When what it has not taken began to wait, as far as its writes have looked.
+  Duration untakenSince_{};
   bool isClosing_ = false;
 };
 

@@ -35,6 +35,9 @@ Usage: tools/flood/flood.py [--house PATH] [--seconds N] [--changes N] FLOOD
   untaken           1,000 connections from 16 addresses, each with a receive buffer of 2 KB, that ask once for 200
                     accounts with avatars of 1 KiB by their ids and again by their usernames (a reply of 616 KB),
                     and never read
+  untaken-reader    the same, and from 8 s a connection from an address of its own that asks for the same a second
+                    after each of its requests and reads at once, opened again a second after the house ends it; the
+                    figures say how many of its requests were answered whole; 20 s by default
   slow-takers       4 connections from one address, each with a receive buffer of 4 KB, that ask for 50 accounts
                     with avatars of 1 KiB by their ids and again by their usernames (a reply of 154 KB), take 4 KB of
                     it every 2 s, and ask again once it has come whole; and 4 more from another address that ask the
@@ -71,6 +74,9 @@ Usage: tools/flood/flood.py [--house PATH] [--seconds N] [--changes N] FLOOD
                     were kept and when the others were closed
   busy-reconnect    the same, but 200 sockets from 200 of the addresses that open together and say hello 4 s after
                     their opening is answered
+  asking-again      2 connections from 2 addresses, each with a receive buffer of 2 KB and opened once, that take
+                    nothing and ask again every 15 s whatever has come: one for the launch config, and one for a path
+                    that is not there (a 404); 60 s by default
 
 A socket that the house ends is opened again a second later, while the flood lasts, unless the flood opens it once.
 The accounts that a flood needs are made before it starts. Throughout, a player from an address of its own signs in
@@ -214,6 +220,8 @@ class Group:
     stops: int = 0  # bytes after which it takes no more, and only looks, if any
     asks_every: float = 0.0  # seconds from one of its requests to the next, if it asks again at a pace of its own
     hello_at: float = 0.0  # seconds after the answer to its opening at which it says hello, if not at once
+    repeats: float = 0.0  # seconds from one of its requests to the next, sent whatever it has taken of the answers
+    tallies: bool = False  # how many of its requests were answered whole, and how often the house ended it, is told
 
 
 @dataclasses.dataclass(frozen=True)
@@ -233,6 +241,7 @@ MEGABYTE = 1000000
 PINGS = client_frame(PING, b"p" * 125) * 512
 EMPTY_PING = client_frame(PING, b"")
 LAUNCH_CONFIG = http_head("GET", "/launch-config", {"Connection": "keep-alive"})
+MISSING = http_head("GET", "/not-there", {"Connection": "keep-alive"})
 # All but the last piece of a message as large as the house takes, and all but 1 KB of a body.
 PARTIAL_MESSAGE = HANDSHAKE + partial_message((1 << 20) - 2, 1 << 16)
 PARTIAL_BODY = http_head("POST", "/api/auth.device", {"Content-Length": MEGABYTE}) + b"a" * (MEGABYTE - 1000)
@@ -293,6 +302,16 @@ FLOODS = {
         (Group(1000, 16, opening=lambda request: request, deaf=True, receive_buffer=2048),),
         prepare=lambda house: users_asked(house, 200, 1024),
         queues=True,
+    ),
+    # The first group is untaken's; the second takes each answer as it comes, beside them.
+    "untaken-reader": Plan(
+        (
+            Group(1000, 16, opening=lambda request: request, deaf=True, receive_buffer=2048),
+            Group(1, 1, opening=lambda request: request, asks=True, asks_every=1, starts=8, first_address=16,
+                  tallies=True),
+        ),
+        prepare=lambda house: users_asked(house, 200, 1024),
+        seconds=20,
     ),
     # The first group takes its replies slowly; the second asks once and takes nothing.
     "slow-takers": Plan(
@@ -364,6 +383,14 @@ FLOODS = {
     "busy-reconnect": Plan(
         (BUSY, Group(200, 200, hello=True, hello_at=4, pings=2, reopens=False, starts=4)),
         prepare=lambda house: users_asked(house, 200, 1024),
+    ),
+    # Each only looks, every second, whether the house has ended it.
+    "asking-again": Plan(
+        (
+            Group(1, 1, opening=LAUNCH_CONFIG, reopens=False, receive_buffer=2048, every=1, repeats=15),
+            Group(1, 1, opening=MISSING, reopens=False, receive_buffer=2048, every=1, repeats=15, first_address=1),
+        ),
+        seconds=60,
     ),
 }
 
@@ -840,6 +867,8 @@ class Flood:
         self.after_taking = {group: [] for group in plan.groups}
         self.queued_then = None  # what the system held for the house's port at the plan's moment
         self.newcomers = []  # the openings of the groups that come to a full house
+        # Of each group that is tallied, its requests, the whole answers to them, and how often the house ended it.
+        self.tallies = {group: collections.Counter() for group in plan.groups}
         self.started = time.monotonic()
         for group in plan.groups:
             for index in range(group.sockets):
@@ -883,6 +912,9 @@ class Flood:
             self.later(group.holds, self.release, opening)
         if group.every:
             self.later(group.every, self.take, opening)
+        if group.repeats:
+            self.later(group.repeats, self.repeat, opening)
+        self.tallies[group]["asked"] += 1
 
     def listen(self, opening):
         """Registers the socket for what it waits to do next."""
@@ -914,7 +946,13 @@ class Flood:
         if opening.live:
             opening.asked = time.monotonic()
             opening.unsent.append(memoryview(opening.opening))
+            self.tallies[opening.group]["asked"] += 1
             self.listen(opening)
+
+    def repeat(self, opening):
+        if opening.live:
+            self.ask_again(opening)
+            self.later(opening.group.repeats, self.repeat, opening)
 
     def release(self, opening):
         if opening.live:
@@ -984,6 +1022,7 @@ class Flood:
             while length := reply_length(opening.replies):
                 del opening.replies[:length]
                 self.answered += 1
+                self.tallies[opening.group]["whole"] += 1
                 if opening.group.every:
                     self.wholes[opening.group].append(time.monotonic() - (opening.began or opening.opened))
                 if opening.group.asks_every:
@@ -1018,6 +1057,7 @@ class Flood:
         """After the house has ended the connection."""
         self.close(opening)
         self.ended += 1
+        self.tallies[opening.group]["ended"] += 1
         if opening.group.reopens:
             self.later(REOPENING, self.open, opening.group, opening.index)
         else:
@@ -1098,6 +1138,10 @@ def measure(args):
             since = ", ".join(f"{seconds:.1f}" for seconds in sorted(flood.after_taking[group]))
             print(f"  of {group.sockets} that take {group.stops} bytes and stop: ended by the house "
                   f"{since or 'never'} s after they last took some")
+        if group.tallies:
+            tally = flood.tallies[group]
+            print(f"  of {group.sockets} that asks from {group.starts:g} s and reads at once: {tally['asked']} requests, "
+                  f"{tally['whole']} answered whole, ended by the house {tally['ended']} times")
         if group.hello_at:
             closed = sorted(flood.lives[group])
             when = f", {closed[0]:.1f} to {closed[-1]:.1f} s after they opened" if closed else ""

@@ -7,13 +7,16 @@ namespace {
 
 struct Holder final : Backlog::Holder {
   explicit Holder(int64_t bytes, bool isClearedByACut = true) : unsent(bytes), isClearedByACut(isClearedByACut) {}
+  Holder(int64_t bytes, std::optional<Duration> untakenSince) : unsent(bytes), untakenSince(untakenSince) {}
   int64_t Held() const override { return unsent; }
+  std::optional<Duration> UntakenSince() const override { return untakenSince; }
   void CutOff() override {
     isCut = true;
     if (isClearedByACut) unsent = 0;
   }
   int64_t unsent;
-  bool isClearedByACut;
+  bool isClearedByACut = true;
+  std::optional<Duration> untakenSince;
   bool isCut = false;
 };
 
@@ -50,6 +53,21 @@ TEST(Backlog, OnceTheWholePassesTheBudgetThoseThatHoldTheMostAreCutOff) {
   holders[0].unsent = 101;
   backlog.Update(holders[0]);
   EXPECT_TRUE(holders[0].isCut);
+}
+
+TEST(Backlog, ThoseNotSeenTakingAreCutFirstTheOldestFirstAndThenTheLargest) {
+  Backlog backlog(100);
+  // One seen taking, however much it holds, outlasts those that are not; of those, the newest outlasts the older.
+  std::vector<Holder> holders{Holder(50, std::nullopt), Holder(20, 1s), Holder(25, 3s), Holder(30, 4s)};
+  for (Holder& holder : holders) backlog.Update(holder);
+  EXPECT_EQ(AreCut(holders), (std::vector{false, true, true, false}));
+
+  // Among those seen taking, the largest goes.
+  holders[3].untakenSince.reset();
+  Holder taking(40, std::nullopt);
+  backlog.Update(taking);
+  EXPECT_EQ(AreCut(holders), (std::vector{true, true, true, false}));
+  EXPECT_FALSE(taking.isCut);
 }
 
 TEST(Backlog, ACutNeverReachesOneThatHoldsNothing) {

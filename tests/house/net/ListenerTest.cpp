@@ -534,6 +534,20 @@ TEST_F(ListenerTest, ARequestThatHasComeWholeBehindAReplyStillBeingTakenIsAnswer
   EXPECT_EQ(raw->state(), QTcpSocket::ConnectedState);
 }
 
+TEST_F(ListenerTest, AClientThatTakesNothingIsEndedWithinTwentySecondsOfItsFirstReplyHoweverOftenItAsksAgain) {
+  const int64_t size = 20'000;
+  const std::string request = AskingForReplyOf(SignedIn("asking"), size);
+  const auto raw = Connected("127.0.0.1", Buffer::Tiny);
+  StopReading(*raw);
+  for (int asked = 0; asked < 2; ++asked) {
+    raw->write(request.data(), std::ssize(request));
+    ASSERT_TRUE(UntilItTakesNoMore(*raw));
+    Pass(15s);
+  }
+  EXPECT_LT(Receive(*raw, 2 * size), 2 * size);
+  EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
+}
+
 TEST_F(ListenerTest, AReplyLeftUntakenInTheSystemEndsItsConnectionAndGoesWithIt) {
   const link::Client client(transport, clock, endpoint);
   // Small enough for the system to take all of it from the house, so that only the system's queue shows it untaken.
@@ -789,6 +803,31 @@ TEST_F(SmallBudgetsTest, AConnectionCutOffForWhatItLeavesUntakenLosesWhatTheSyst
   EXPECT_GT(Receive(*asking, 15'000), 15'000);
   EXPECT_LT(Receive(*leaving, size), size);
   EXPECT_EQ(AreOpen({leaving.get(), asking.get()}), (std::vector{false, true}));
+}
+
+TEST_F(SmallBudgetsTest, AReplyTakenAsItComesIsNotCutWhileAnOlderReplyOrFrameLiesUntaken) {
+  const link::Session session = SignedIn("asking");
+  // Less than the reply that comes after it, which passes the budget.
+  const int64_t size = 12'000;
+  for (const bool isSocket : {false, true}) {
+    const auto leaving = isSocket ? Greeted(session, "127.0.0.2", Buffer::Tiny) : Connected("127.0.0.2", Buffer::Tiny);
+    StopReading(*leaving);
+    if (isSocket) {
+      house.connections.Find(session.UserId())->Push(std::string(size, 'e'));
+    } else {
+      const std::string request = AskingForReplyOf(session, size);
+      leaving->write(request.data(), std::ssize(request));
+    }
+    ASSERT_TRUE(UntilItTakesNoMore(*leaving));
+    Pass(1s);
+
+    const std::string another = AskingForReplyOf(session, 25'000);
+    const auto asking = Connected("127.0.0.3");
+    asking->write(another.data(), std::ssize(another));
+    EXPECT_GT(Receive(*asking, 25'000), 25'000) << isSocket;
+    EXPECT_LT(Receive(*leaving, size), size) << isSocket;
+    EXPECT_EQ(AreOpen({leaving.get(), asking.get()}), (std::vector{false, true})) << isSocket;
+  }
 }
 
 TEST_F(SmallBudgetsTest, AConnectionCutOffForItsUnfinishedRequestLosesTheReplyThatTheSystemStillHeldForIt) {
@@ -1068,21 +1107,44 @@ TEST_F(FullListenerTest, AFullHouseMakesRoomWithConnectionsThatWaitForNothingAnd
 }
 
 TEST_F(FullListenerTest, ANewcomerTakesThePlaceOfTheLongestIdleRatherThanTheOldest) {
-  std::vector<std::unique_ptr<QTcpSocket>> admitted;
-  for (const Duration later : {1s, 1s, 1s}) {
-    admitted.push_back(Served(FloodAddress(0)));
-    Pass(later);
-  }
-  while (admitted.size() < 20) admitted.push_back(Served(FloodAddress(0)));
-  const auto others = ServedFrom({0, 10});
-  ServeAgain(*admitted.front());
-  std::vector<QTcpSocket*> raws;
-  for (const auto& raw : admitted) raws.push_back(raw.get());
+  // A connection is idle since its client last sent something or, over HTTP, took its reply. What the house pushes to
+  // a socket is the house's own doing.
+  for (const bool areSockets : {false, true}) {
+    std::vector<link::Session> sessions;
+    std::vector<std::unique_ptr<QTcpSocket>> admitted;
+    const auto admit = [&] {
+      if (!areSockets) return admitted.push_back(Served(FloodAddress(0)));
+      sessions.push_back(SignedIn(Fill("socket $", admitted.size())));
+      admitted.push_back(Greeted(sessions.back(), FloodAddress(0)));
+    };
+    for (const Duration later : {1s, 1s, 1s}) {
+      admit();
+      Pass(later);
+    }
+    while (admitted.size() < 20) admit();
+    auto others = ServedFrom({0, 10});
+    Pass(1s);
+    if (areSockets) {
+      // The oldest sends a frame that needs no answer, and the next is pushed to.
+      const std::string pong = ClientFrame(0x8A, "");
+      admitted[0]->write(pong.data(), std::ssize(pong));
+      house.connections.Find(sessions[1].UserId())->Push("{}");
+      ASSERT_TRUE(Until([&] { return admitted[1]->bytesAvailable() > 0; }));
+      admitted[1]->readAll();
+    } else {
+      ServeAgain(*admitted.front());
+    }
+    std::vector<QTcpSocket*> raws;
+    for (const auto& raw : admitted) raws.push_back(raw.get());
 
-  const auto newcomer = Served(FloodAddress(2));
-  EXPECT_TRUE(IsDropped(*admitted[1]));
-  Pass(0s);
-  EXPECT_EQ(std::ranges::count(AreOpen(raws), false), 1);
+    auto newcomer = Served(FloodAddress(2));
+    EXPECT_TRUE(IsDropped(*admitted[1])) << areSockets;
+    Pass(0s);
+    EXPECT_EQ(std::ranges::count(AreOpen(raws), false), 1) << areSockets;
+    for (auto* all : {&admitted, &others}) all->clear();
+    newcomer.reset();
+    Pass(0s);
+  }
 }
 
 TEST_F(FullListenerTest, WhereNoneWaitsForNothingTheLongestIdleGoesAPlayerAtATableLastAndTheSystemDropsItsReply) {
