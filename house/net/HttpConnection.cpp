@@ -216,6 +216,8 @@ void HttpConnection::Refuse(const Refusal& refusal) {
   deadline_.Reset();
   // What still comes is dropped unread, and there is no more to serve.
   budgets_.turns.Leave(*this);
+  // One that the house has ended, and has yet to let go of, as a time limit of its may fall due in between.
+  if (socket_->state() != QTcpSocket::ConnectedState) return;
   TurnAway(*socket_, refusal, clock_);
 }
 

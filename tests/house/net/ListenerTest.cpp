@@ -1208,5 +1208,27 @@ TEST_F(FullListenerTest, ASocketThatTheFullHouseEndsIsWrittenToNoMoreWhileItsSes
   EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
+TEST_F(FullListenerTest, AConnectionThatTheFullHouseEndsIsSaidNothingMoreAsItsTimeRunsOutBeforeTheHouseLetsGo) {
+  // They have sent nothing, and their 10 s for a request run out together.
+  std::vector<std::unique_ptr<QTcpSocket>> admitted;
+  while (admitted.size() < 20) admitted.push_back(Connected(FloodAddress(0)));
+  while (admitted.size() < 30) admitted.push_back(Served(FloodAddress(1)));
+  Pass(9s);
+
+  // One goes for the newcomer, and its time runs out before the house has let go of it.
+  const QtWarnings warnings;
+  QTcpSocket newcomer;
+  newcomer.bind(QHostAddress(FloodAddress(2)));
+  newcomer.connectToHost(QHostAddress::LocalHost, endpoint.port);
+  for (const QDeadlineTimer patience(20s); !patience.hasExpired();) {
+    QCoreApplication::processEvents();
+    if (std::ranges::any_of(admitted, [](const auto& raw) { return IsResetInItsSystem(*raw); })) break;
+  }
+  clock.Advance(1s);
+  Pass(0s);
+  EXPECT_EQ(newcomer.state(), QTcpSocket::ConnectedState);
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
 }  // namespace
 }  // namespace velmora::house
