@@ -2,55 +2,22 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <iterator>
 #include <set>
 
+#include "support/Drawn.h"
 #include "support/ScriptedTable.h"
 #include "tools/driver/Screen.h"
 
 namespace velmora {
 namespace {
 
+using drawn::Footprint;
+using drawn::IsOfType;
+using drawn::OfType;
+using drawn::Pieces;
+using drawn::SceneRect;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-bool Shows(const QQuickItem& item) { return item.isVisible() && item.opacity() > 0; }
-
-QRectF SceneRect(const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); }
-
-/// Whatever of the item is drawn, one rectangle a piece.
-std::vector<QRectF> Pieces(const QQuickItem& item) {
-  std::vector<QRectF> pieces;
-  if (!Shows(item)) return pieces;
-  if (item.width() > 0 && item.height() > 0) pieces.push_back(SceneRect(item));
-  for (const QQuickItem* child : item.childItems()) std::ranges::move(Pieces(*child), std::back_inserter(pieces));
-  return pieces;
-}
-
-/// The whole area that the item and everything in it take.
-QRectF Footprint(const QQuickItem& item) {
-  QRectF whole;
-  for (const QRectF& piece : Pieces(item)) whole |= piece;
-  return whole;
-}
-
-bool IsOfType(const QQuickItem& item, const std::string& type) {
-  return std::string_view(item.metaObject()->className()).starts_with(type + "_");
-}
-
-std::vector<QQuickItem*> OfType(const QQuickWindow& window, const std::string& type) {
-  std::vector<QQuickItem*> found;
-  std::vector<QQuickItem*> open{window.contentItem()};
-  while (!open.empty()) {
-    QQuickItem* item = open.back();
-    open.pop_back();
-    if (!Shows(*item)) continue;
-    if (IsOfType(*item, type)) found.push_back(item);
-    for (QQuickItem* child : item->childItems()) open.push_back(child);
-  }
-  return found;
-}
 
 QQuickItem* RaisePanelOf(QQuickItem& control) {
   QQuickItem* item = &control;

@@ -12,6 +12,8 @@ SeatFace {
     readonly property real handY: seat.place.y > 0.5 ? 36 : -16
 
     handWidth: 196
+    // The three cards with the name of their hand; the local player's are the slots, with the name where Go was.
+    handArea: own ? Qt.rect(width, 420 - y, 442 + 214 - width, 134) : Qt.rect(handX, handY, handWidth, 128)
     // The local player stands to the left of the turn slots, wherever the seat's place is.
     shift: own ? 412 - (area.x + seat.place.x * area.width) : 0
     onGiftClicked: seat.OnGiftButtonClicked()

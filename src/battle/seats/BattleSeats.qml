@@ -26,6 +26,8 @@ Item {
                 seat: row
                 // Sized so that the places fall on the rail and leave the foot of the screen to the hand.
                 area: Qt.rect(-160, 58, 1600, 478)
+                // The middle of the row of pots.
+                pot: Qt.point(640, 245)
             }
         }
     }

@@ -7,9 +7,12 @@ SeatFace {
     id: root
 
     required property bool poker
+    // Where the local player's large hand lies, in the parent's coordinates.
+    required property rect ownHand
     readonly property bool packed: seat.packStatepanel.visible
     readonly property bool faceDown: seat.cardView.cardStatus.visible
     readonly property bool inPlay: seat.playStatePanel.visible
+    readonly property bool nameAbove: seat.place.y < 0.2 && poker
 
     amountModel: seat.coinsAmount
     dimmed: packed
@@ -17,6 +20,14 @@ SeatFace {
     handWidth: poker ? 96 : 150
     // Makes room for the large hand.
     shift: !seat.ownHandOpen.visible ? 0 : poker ? -104 : -150
+    // The large hand; or the small one with the name of a hand under it, or above it, as wide as a name can be and
+    // reaching past the cards towards the middle.
+    handArea: {
+        if (seat.ownHandOpen.visible)
+            return Qt.rect(ownHand.x - x, ownHand.y - y, ownHand.width, ownHand.height)
+        const reach = Math.max(handWidth, 168)
+        return Qt.rect(handOnRight ? handX : handX + handWidth - reach, nameAbove ? -47 : -14, reach, nameAbove ? 117 : 106)
+    }
 
     onClicked: seat.ClickOnSeat()
     onGiftClicked: seat.OnGiftButtonClicked()
@@ -44,7 +55,7 @@ SeatFace {
 
                 x: root.handOnRight ? margin : parent.width - width - margin
                 // Along the near rail there is no room beside the neighbours.
-                y: root.seat.place.y < 0.2 && root.poker ? -33 : 70
+                y: root.nameAbove ? -33 : 70
                 visible: named || (root.inPlay && root.faceDown && !root.poker)
                 kind: named ? (root.winner ? "gold" : "plain") : seen ? "blue" : "plain"
                 icon: named ? "" : seen ? "eye" : "eye_off"

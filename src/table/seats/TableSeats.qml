@@ -8,6 +8,7 @@ Item {
 
     required property var controller
     readonly property var layout: controller.seatsParentView
+    readonly property rect ownHand: layout.poker ? Qt.rect(630, 456, 200, 156) : Qt.rect(562, 456, 284, 156)
 
     anchors.fill: parent
 
@@ -28,16 +29,19 @@ Item {
 
                 seat: row
                 poker: root.layout.poker
+                ownHand: root.ownHand
+                // The middle of the main pot.
+                pot: Qt.point(640, root.layout.poker ? 300 : 257)
                 // Sized so that the seats' places fall on the rail.
                 area: poker ? Qt.rect(-210, 76, 1700, 504) : Qt.rect(-160, 80, 1600, 494)
             }
         }
     }
     Lazy {
-        x: root.layout.poker ? 630 : 562
-        y: 456
-        width: root.layout.poker ? 200 : 284
-        height: 156
+        x: root.ownHand.x
+        y: root.ownHand.y
+        width: root.ownHand.width
+        height: root.ownHand.height
         visible: root.layout.myPlayerSeatView.myPlayState.visible
 
         PlayerSeatView { view: root.layout.myPlayerSeatView; poker: root.layout.poker }

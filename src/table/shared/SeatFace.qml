@@ -15,6 +15,10 @@ Item {
     property bool pulsing: false
     property real shift: 0
     property real handWidth: 128
+    // The cards and the name of their hand, from the portrait's corner.
+    property rect handArea: Qt.rect(handX, 0, handWidth, height)
+    // The middle of the pot, where the parent puts it.
+    property point pot: Qt.point(Theme.designWidth / 2, Theme.designHeight / 2)
     default property alias decorations: overlay.data
 
     readonly property bool vacant: seat.emptyIcon.visible
@@ -24,6 +28,23 @@ Item {
     readonly property real handX: handOnRight ? width : -handWidth
     // Where a SeatMark goes.
     readonly property point markPlace: Qt.point(handOnRight ? -20 : width - 18, -10)
+    // Where the seat's chips lie: on the way from the portrait to the pot, just past the portrait, the name plate, the
+    // marks and the hand, so that a bet or a win covers none of them and flies over none of them.
+    readonly property point betPlace: {
+        // How far a pile of chips with its amount reaches from its middle, with a little room.
+        const halfWidth = 60, above = 44, below = 45
+        const left = Math.min(handArea.x, (width - 128) / 2, markPlace.x) - halfWidth
+        const right = Math.max(handArea.x + handArea.width, (width + 128) / 2, markPlace.x + 38) + halfWidth
+        const top = Math.min(handArea.y, markPlace.y) - below
+        const bottom = Math.max(handArea.y + handArea.height, height + 50) + above
+        const dx = pot.x - (x + width / 2)
+        const dy = pot.y - (y + height / 2)
+        const length = Math.hypot(dx, dy) || 1
+        const ux = dx / length, uy = dy / length
+        const reach = Math.min(ux ? ((ux > 0 ? right : left) - width / 2) / ux : Infinity,
+                               uy ? ((uy > 0 ? bottom : top) - height / 2) / uy : Infinity)
+        return Qt.point(width / 2 + reach * ux, height / 2 + reach * uy)
+    }
 
     signal clicked
     signal giftClicked
@@ -37,7 +58,12 @@ Item {
 
     Behavior on shift { NumberAnimation { duration: Theme.motionMs; easing.type: Easing.OutCubic } }
 
-    FlightAnchor { name: root.seat.seatAnchor }
+    Item {
+        x: root.betPlace.x
+        y: root.betPlace.y
+
+        FlightAnchor { name: root.seat.seatAnchor }
+    }
     Item {
         x: root.handX + root.handWidth / 2
         y: 32
