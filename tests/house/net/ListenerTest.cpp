@@ -425,6 +425,35 @@ TEST_F(ListenerTest, ASocketWhoseClientDoesNotReadIsReadNoFurtherAndAnsweredInFu
   EXPECT_EQ(raw->state(), QTcpSocket::ConnectedState);
 }
 
+TEST_F(ListenerTest, ASocketThatTheHouseReadsNoFurtherIsJudgedAtItsLimitByWhatItHadRead) {
+  const auto pings = [](int count) {
+    std::string bytes;
+    for (int ping = 0; ping < count; ++ping) bytes += ClientFrame(0x89, std::string(125, 'p'));
+    return bytes;
+  };
+  // Its pongs pile up in the house before its hello is due.
+  const auto piling = Upgraded("127.0.0.1", Buffer::Small);
+  StopReading(*piling);
+  const std::string many = pings(200'000);
+  piling->write(many.data(), std::ssize(many));
+  ASSERT_TRUE(UntilItTakesNoMore(*piling));
+  Pass(SocketSession::kHelloLimit + kHangUpLimit);
+  EXPECT_TRUE(Until([&] { return piling->state() == QTcpSocket::UnconnectedState; }));
+
+  // What came before its silence limit lies unread as it falls due, and the house has more to send before it reads on.
+  const link::Session session = SignedIn("pushed");
+  const auto pushed = Greeted(session, "127.0.0.1", Buffer::Small);
+  StopReading(*pushed);
+  Pass(SocketSession::kSilenceLimit - 1s);
+  const std::string few = pings(300);
+  pushed->write(few.data(), std::ssize(few));
+  pushed->flush();
+  clock.Advance(1s);
+  house.connections.Find(session.UserId())->Push(std::string(200'000, 'e'));
+  Pass(kHangUpLimit);
+  EXPECT_TRUE(Until([&] { return pushed->state() == QTcpSocket::UnconnectedState || IsResetInItsSystem(*pushed); }));
+}
+
 TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOffOnceItLeavesMoreThanTheLargestFrame) {
   const link::Client client(transport, clock, endpoint);
   const link::Session session = Await(client.AuthenticateSocial("practice:1:Ann", true, true));
