@@ -40,6 +40,15 @@ bool HasToken(std::string_view list, std::string_view token) {
   }
 }
 
+/// Lets Qt read ahead of the house no further than `size`. Once its buffer has filled, Qt stops reading from the
+/// system, and starts again only when the cap changes or the buffer is read empty. The house takes a request at a time
+/// from the buffer and may leave the start of the next one there under the same cap, so it starts Qt reading again
+/// itself: requests sent at once would otherwise lie unread in the system behind it, waited for by no deadline.
+void ReadAhead(QTcpSocket& socket, qint64 size) {
+  socket.setReadBufferSize(0);
+  socket.setReadBufferSize(size);
+}
+
 bool IsKey(const std::string& key) {
   const auto decoded =
       QByteArray::fromBase64Encoding(QByteArray::fromStdString(key), QByteArray::AbortOnBase64DecodingErrors);
@@ -136,7 +145,7 @@ bool HttpConnection::ReadHead() {
       headBytes_.shrink_to_fit();
       // A body is read once its head has asked for it, so that what comes after a head is read no more than a head
       // at a time.
-      socket_->setReadBufferSize(std::max(kMaxHeadBytes, head_->bodySize));
+      ReadAhead(*socket_, std::max(kMaxHeadBytes, head_->bodySize));
       return true;
     }
     if (std::ssize(headBytes_) >= kMaxHeadBytes) break;
@@ -144,7 +153,7 @@ bool HttpConnection::ReadHead() {
   if (std::ssize(headBytes_) + socket_->bytesAvailable() >= kMaxHeadBytes) {
     throw Refusal("Request head too large.", Refusal::kHeadTooLarge);
   }
-  socket_->setReadBufferSize(kMaxHeadBytes - std::ssize(headBytes_));
+  ReadAhead(*socket_, kMaxHeadBytes - std::ssize(headBytes_));
   return false;
 }
 

@@ -77,6 +77,11 @@ Usage: tools/flood/flood.py [--house PATH] [--seconds N] [--changes N] FLOOD
   asking-again      2 connections from 2 addresses, each with a receive buffer of 2 KB and opened once, that take
                     nothing and ask again every 15 s whatever has come: one for the launch config, and one for a path
                     that is not there (a 404); 60 s by default
+  sent-at-once      4 connections from 4 addresses, each opened once, that send their requests together and ask
+                    nothing more: one sends 2,000 requests for the launch config (96 KB), and one sends 3 requests
+                    for 100 accounts with avatars of 1 KiB by their ids and again by their usernames (a reply of
+                    308 KB each) and one for the launch config, and both take 64 KB of the answers every 0.1 s; and
+                    two more send the same each and take nothing; 60 s by default
 
 A socket that the house ends is opened again a second later, while the flood lasts, unless the flood opens it once.
 The accounts that a flood needs are made before it starts. Throughout, a player from an address of its own signs in
@@ -89,9 +94,10 @@ player's worst ping, how many took a second or more and whether the house ended 
 answered, for the floods that open each socket once how many of each group the house ended, how, and how long after
 their first byte, and for untaken the peak of what the house's sockets hold unsent in the system, in bytes and in the
 memory that the system charges for them, alone and with the house's resident memory, closed connections included;
-for slow-takers the replies that came whole, and when; for waves, too, what the system holds for the house's port 30 s
-after the last wave; for no-hello and sitting, of the player's tries that began after the flood's first 15 s, how many
-were served and how many answered within a second. For boards-catch-up: the house's processor time for each account
+for slow-takers the replies that came whole, and when; for sent-at-once how many of the requests that each reading
+connection sent were answered, and when the last answer came; for waves, too, what the system holds for the house's port
+30 s after the last wave; for no-hello and sitting, of the player's tries that began after the flood's first 15 s, how
+many were served and how many answered within a second. For boards-catch-up: the house's processor time for each account
 made and named, that of the board request with the launch config's (read from each thread's scheduler statistics, as a
 clock tick is too coarse for one request), the times that both took to be answered, that of the lister's next request,
 and the house's time for one renaming, over 2,000 of them; the two players' figures then cover the whole measure.
@@ -222,6 +228,7 @@ class Group:
     hello_at: float = 0.0  # seconds after the answer to its opening at which it says hello, if not at once
     repeats: float = 0.0  # seconds from one of its requests to the next, sent whatever it has taken of the answers
     tallies: bool = False  # how many of its requests were answered whole, and how often the house ended it, is told
+    counts: bool = False  # it counts the whole HTTP replies that come, and asks nothing again
 
 
 @dataclasses.dataclass(frozen=True)
@@ -254,6 +261,11 @@ STORM = Group(12500, 5, opening=b"", deaf=True, holds=2.5, spread=2.5, starts=2,
 NUMBERS = client_frame(TEXT, number_array(1 << 16))
 # 240 addresses that each ask for 200 accounts every 2 s, a costly request: the one that the plan prepares.
 BUSY = Group(240, 240, opening=lambda request: request, asks=True, asks_every=2)
+# Requests sent together: 2,000 for the launch config, or 3 for a large reply and one for the launch config.
+AT_ONCE = {
+    "launch configs": lambda asked: http_head("GET", "/launch-config", {}) * 2000,
+    "large replies": lambda asked: asked * 3 + http_head("GET", "/launch-config", {}),
+}
 
 
 def chips_board(house):
@@ -390,6 +402,16 @@ FLOODS = {
             Group(1, 1, opening=LAUNCH_CONFIG, reopens=False, receive_buffer=2048, every=1, repeats=15),
             Group(1, 1, opening=MISSING, reopens=False, receive_buffer=2048, every=1, repeats=15, first_address=1),
         ),
+        seconds=60,
+    ),
+    # The readers come first, each sent batch from an address of its own; the connections that take nothing follow.
+    "sent-at-once": Plan(
+        tuple(
+            Group(1, 1, opening=AT_ONCE[batch], reopens=False, first_address=number, counts=reads,
+                  every=0.1 if reads else 1, takes=65536 if reads else 0)
+            for number, (reads, batch) in enumerate(itertools.product((True, False), AT_ONCE))
+        ),
+        prepare=lambda house: users_asked(house, 100, 1024),
         seconds=60,
     ),
 }
@@ -869,6 +891,8 @@ class Flood:
         self.newcomers = []  # the openings of the groups that come to a full house
         # Of each group that is tallied, its requests, the whole answers to them, and how often the house ended it.
         self.tallies = {group: collections.Counter() for group in plan.groups}
+        # Of each group that counts its replies, the seconds from their first byte until each whole reply.
+        self.counted = {group: [] for group in plan.groups}
         self.started = time.monotonic()
         for group in plan.groups:
             for index in range(group.sockets):
@@ -1017,6 +1041,11 @@ class Flood:
                 if opening.group.then:
                     opening.unsent.append(memoryview(opening.group.then))
                 self.listen(opening)
+        elif opening.group.counts:
+            opening.replies += chunk
+            while length := reply_length(opening.replies):
+                del opening.replies[:length]
+                self.counted[opening.group].append(time.monotonic() - opening.began)
         elif opening.group.asks:
             opening.replies += chunk
             while length := reply_length(opening.replies):
@@ -1124,10 +1153,16 @@ def measure(args):
     print(f"  house memory: {calm / mib:.0f} MiB before, peak {house.peak / mib:.0f} MiB, {rest / mib:.0f} MiB "
           f"{AFTER_FLOOD:g} s after the flood")
     for group in plan.groups:
-        if group.every and group.takes:
+        if group.every and group.takes and not group.counts:
             wholes = ", ".join(f"{seconds:.1f}" for seconds in sorted(flood.wholes[group]))
             print(f"  of {group.sockets} that take {group.takes} bytes every {group.every:g} s: "
                   f"{len(flood.wholes[group])} replies came whole, after {wholes or 'none'} s")
+    for group in plan.groups:
+        if group.counts:
+            asked = group.opening(prepared).count(b" HTTP/1.1\r\n") * group.sockets
+            counted = flood.counted[group]
+            last = f", the last {counted[-1]:.1f} s after its first byte" if counted else ""
+            print(f"  of {group.sockets} that send {asked} requests at once: {len(counted)} answered{last}")
     for group in plan.groups:
         if group.newcomer:
             newcomers = [opening for opening in flood.newcomers if opening.group is group]

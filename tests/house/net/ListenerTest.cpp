@@ -234,12 +234,16 @@ class ListenerTest : public testing::Test {
     settle();
   }
 
-  /// Whether the one reply that it begins with has come whole.
-  static bool IsWholeReply(const std::string& reply) {
-    const size_t end = reply.find("\r\n\r\n");
-    const size_t length = reply.find("\r\nContent-Length: ");
-    return end != std::string::npos && length < end && reply.size() >= end + 4 + std::stoul(reply.substr(length + 18));
+  /// Of the one reply that it begins with, or 0 while it has not come whole.
+  static size_t WholeReplyLength(const std::string& replies) {
+    const size_t end = replies.find("\r\n\r\n");
+    const size_t length = replies.find("\r\nContent-Length: ");
+    if (end == std::string::npos || length > end) return 0;
+    const size_t whole = end + 4 + std::stoul(replies.substr(length + 18));
+    return replies.size() >= whole ? whole : 0;
   }
+
+  static bool IsWholeReply(const std::string& reply) { return WholeReplyLength(reply) > 0; }
 
   static std::vector<bool> AreOpen(const std::vector<QTcpSocket*>& raws) {
     std::vector<bool> open;
@@ -247,10 +251,10 @@ class ListenerTest : public testing::Test {
     return open;
   }
 
-  /// A request of the account's whose reply takes this many bytes and a few.
-  std::string AskingForReplyOf(const link::Session& session, int64_t bytes) {
+  /// A request of the account's whose reply takes this many bytes and a few, with a payload of that many more.
+  std::string AskingForReplyOf(const link::Session& session, int64_t bytes, int64_t payload = 0) {
     house.procedures.Add("large", [bytes](const Account&, const std::string&) { return std::string(bytes, 'x'); });
-    const std::string body = R"({"rpc_id":"large","payload":"{}"})";
+    const std::string body = Fill(R"({"rpc_id":"large","payload":"{}$"})", std::string(payload, ' '));
     return Fill("POST /api/rpc HTTP/1.1\r\nAuthorization: Bearer $\r\nContent-Length: $\r\n\r\n$", session.Token(),
                 body.size(), body);
   }
@@ -421,6 +425,35 @@ TEST_F(ListenerTest, ASocketWhoseClientDoesNotReadIsReadNoFurtherAndAnsweredInFu
   EXPECT_EQ(raw->state(), QTcpSocket::ConnectedState);
 }
 
+TEST_F(ListenerTest, ASocketThatTheHouseReadsNoFurtherIsJudgedAtItsLimitByWhatItHadRead) {
+  const auto pings = [](int count) {
+    std::string bytes;
+    for (int ping = 0; ping < count; ++ping) bytes += ClientFrame(0x89, std::string(125, 'p'));
+    return bytes;
+  };
+  // Its pongs pile up in the house before its hello is due.
+  const auto piling = Upgraded("127.0.0.1", Buffer::Small);
+  StopReading(*piling);
+  const std::string many = pings(200'000);
+  piling->write(many.data(), std::ssize(many));
+  ASSERT_TRUE(UntilItTakesNoMore(*piling));
+  Pass(SocketSession::kHelloLimit + kHangUpLimit);
+  EXPECT_TRUE(Until([&] { return piling->state() == QTcpSocket::UnconnectedState; }));
+
+  // What came before its silence limit lies unread as it falls due, and the house has more to send before it reads on.
+  const link::Session session = SignedIn("pushed");
+  const auto pushed = Greeted(session, "127.0.0.1", Buffer::Small);
+  StopReading(*pushed);
+  Pass(SocketSession::kSilenceLimit - 1s);
+  const std::string few = pings(300);
+  pushed->write(few.data(), std::ssize(few));
+  pushed->flush();
+  clock.Advance(1s);
+  house.connections.Find(session.UserId())->Push(std::string(200'000, 'e'));
+  Pass(kHangUpLimit);
+  EXPECT_TRUE(Until([&] { return pushed->state() == QTcpSocket::UnconnectedState || IsResetInItsSystem(*pushed); }));
+}
+
 TEST_F(ListenerTest, ASocketThatDoesNotReadIsCutOffOnceItLeavesMoreThanTheLargestFrame) {
   const link::Client client(transport, clock, endpoint);
   const link::Session session = Await(client.AuthenticateSocial("practice:1:Ann", true, true));
@@ -546,6 +579,43 @@ TEST_F(ListenerTest, AClientThatTakesNothingIsEndedWithinTwentySecondsOfItsFirst
   }
   EXPECT_LT(Receive(*raw, 2 * size), 2 * size);
   EXPECT_EQ(raw->state(), QTcpSocket::UnconnectedState);
+}
+
+TEST_F(ListenerTest, RequestsSentAtOnceAreAllAnsweredInOrderWhateverTheyAddUpTo) {
+  const std::string launchConfig = "GET /launch-config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  std::string launchConfigs;
+  while (launchConfigs.size() < 2'000 * launchConfig.size()) launchConfigs += launchConfig;
+  // Each is less than the house reads at a time, two of them more, and each of their replies takes long to go.
+  const std::string large = AskingForReplyOf(SignedIn("asking"), 300'000, 12'000);
+  const struct {
+    std::string requests;
+    int answers;
+  } cases[] = {
+      {launchConfigs, 2'000},
+      {large + large + large + launchConfig, 4},
+  };
+  for (const auto& [requests, answers] : cases) {
+    // It begins to read only once the house has filled what it reads ahead while its replies wait.
+    const auto raw = Connected("127.0.0.1", Buffer::Small);
+    StopReading(*raw);
+    raw->write(requests.data(), std::ssize(requests));
+    ASSERT_TRUE(UntilItTakesNoMore(*raw));
+    raw->setReadBufferSize(0);
+    std::string replies;
+    int answered = 0;
+    bool isLastLaunchConfig = false;
+    Until([&] {
+      replies += raw->readAll().toStdString();
+      for (size_t length; (length = WholeReplyLength(replies)) > 0; ++answered) {
+        isLastLaunchConfig = replies.starts_with("HTTP/1.1 200 ") && replies.find("\"ServerHost_P\"") < length;
+        replies.erase(0, length);
+      }
+      return answered == answers || raw->state() != QTcpSocket::ConnectedState;
+    });
+    EXPECT_EQ(answered, answers);
+    EXPECT_TRUE(isLastLaunchConfig);
+    EXPECT_EQ(raw->state(), QTcpSocket::ConnectedState);
+  }
 }
 
 TEST_F(ListenerTest, AReplyLeftUntakenInTheSystemEndsItsConnectionAndGoesWithIt) {
