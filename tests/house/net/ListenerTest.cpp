@@ -3,9 +3,12 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/resource.h>
+
+#include <filesystem>
 
 #include "../HouseTest.h"
 #include "ClientFrame.h"
@@ -110,6 +113,31 @@ class ListenerTest : public testing::Test {
   static void AcknowledgeAtOnce(QTcpSocket& raw) {
     const int atOnce = 1;
     setsockopt(static_cast<int>(raw.socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &atOnce, sizeof atOnce);
+  }
+
+  /// Whether the house's system has word of all that the client's system has taken in. The client's system may hold
+  /// back its word of the last piece for some tens of milliseconds, which asking it to acknowledge at once does not
+  /// hasten, while the house's clock runs ahead of the systems' in these tests; one far away has given it long before
+  /// the house looks.
+  bool IsAllAcknowledged(const QTcpSocket& raw) const {
+    // The house's end of the connection is one of this process's own descriptors.
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+      const int descriptor = std::stoi(entry.path().filename().string());
+      sockaddr_in own{};
+      sockaddr_in peer{};
+      socklen_t size = sizeof own;
+      if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&own), &size) != 0 || own.sin_family != AF_INET) continue;
+      size = sizeof peer;
+      if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0) continue;
+      if (ntohs(own.sin_port) != endpoint.port || ntohs(peer.sin_port) != raw.localPort() ||
+          ntohl(peer.sin_addr.s_addr) != raw.localAddress().toIPv4Address()) {
+        continue;
+      }
+      tcp_info info{};
+      size = sizeof info;
+      return getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 && info.tcpi_unacked == 0;
+    }
+    return false;
   }
 
   /// A socket of its own, past its opening handshake.
@@ -1234,8 +1262,11 @@ TEST_F(FullListenerTest, WhereNoneWaitsForNothingTheLongestIdleGoesAPlayerAtATab
       StopReading(*admitted.back());
       admitted.back()->write(request.data(), std::ssize(request));
       ASSERT_TRUE(Until([&] { return admitted.back()->bytesAvailable() > 0; }));
-      AcknowledgeAtOnce(*admitted.back());
     }
+    // What the system took in as it came, the house would otherwise see taken after it has looked, as if its client
+    // took it then.
+    ASSERT_TRUE(
+        Until([&] { return std::ranges::all_of(admitted, [&](const auto& raw) { return IsAllAcknowledged(*raw); }); }));
     Pass(later);
   }
   const auto others = ServedFrom({0, 10});
