@@ -67,7 +67,23 @@ inline std::vector<QQuickItem*> OfType(const QQuickWindow& window, const std::st
 inline const std::vector<std::string> kSeatParts = {"Avatar",    "NamePlate", "PlayingCard", "SlotCard",
                                                     "CardPlace", "SeatTag",   "SeatMark"};
 
-/// Each part of a seat that the chips in the air lie over, as "NamePlate at 1040,245".
+/// Each part of a seat that one of `over` lies on, as "NamePlate at 1040,245", but for the parts inside `apart`.
+inline std::set<std::string> SeatPartsUnder(const QQuickWindow& window, const std::vector<QRectF>& over,
+                                            const std::vector<QQuickItem*>& apart = {}) {
+  std::set<std::string> covered;
+  for (const std::string& type : kSeatParts) {
+    for (const QQuickItem* part : OfType(window, type)) {
+      if (std::ranges::any_of(apart, [&](const QQuickItem* whole) { return whole->isAncestorOf(part); })) continue;
+      const QRectF place = Footprint(*part);
+      if (std::ranges::any_of(over, [&](const QRectF& piece) { return piece.intersects(place); })) {
+        covered.insert(fmt::format("{} at {},{}", type, std::lround(place.x()), std::lround(place.y())));
+      }
+    }
+  }
+  return covered;
+}
+
+/// Each part of a seat that the chips in the air lie over.
 inline std::set<std::string> UnderChips(const QQuickWindow& window) {
   std::vector<QRectF> chips;
   std::vector<QQuickItem*> flying;
@@ -80,17 +96,35 @@ inline std::set<std::string> UnderChips(const QQuickWindow& window) {
   // What flies is not where it lies, and the board's cards are nobody's: on their way to the pot, chips cross them.
   std::vector<QQuickItem*> apart = OfType(window, "CommunityCardView");
   std::ranges::copy(flying, std::back_inserter(apart));
-  std::set<std::string> covered;
-  for (const std::string& type : kSeatParts) {
-    for (const QQuickItem* part : OfType(window, type)) {
-      if (std::ranges::any_of(apart, [&](const QQuickItem* whole) { return whole->isAncestorOf(part); })) continue;
-      const QRectF place = Footprint(*part);
-      if (std::ranges::any_of(chips, [&](const QRectF& pile) { return pile.intersects(place); })) {
-        covered.insert(fmt::format("{} at {},{}", type, std::lround(place.x()), std::lround(place.y())));
-      }
-    }
+  return SeatPartsUnder(window, chips, apart);
+}
+
+/// The shown item called `name`, or null.
+inline QQuickItem* Named(const QQuickWindow& window, const std::string& name) {
+  std::vector<QQuickItem*> open{window.contentItem()};
+  while (!open.empty()) {
+    QQuickItem* item = open.back();
+    open.pop_back();
+    if (!Shows(*item)) continue;
+    if (item->objectName().toStdString() == name) return item;
+    for (QQuickItem* child : item->childItems()) open.push_back(child);
   }
-  return covered;
+  return nullptr;
+}
+
+/// Whether the whole of `rect` lies on the felt of the table's picture, inside its wooden rail. Every table's picture
+/// has the same felt: a band with a half ellipse at each end, in a picture of 1140x490.
+inline bool OnFelt(const QQuickWindow& window, const QRectF& rect) {
+  const std::vector<QQuickItem*> tables = OfType(window, "TableFelt");
+  if (tables.empty()) return false;
+  const QRectF picture = SceneRect(*tables.front());
+  const double scale = picture.width() / 1140;
+  const auto inside = [&](QPointF corner) {
+    const double x = (corner.x() - picture.x()) / scale, y = (corner.y() - picture.y()) / scale;
+    const double dx = std::max({0.0, 300 - x, x - 840}) / 227, dy = (y - 220) / 177;
+    return dx * dx + dy * dy <= 1;
+  };
+  return inside(rect.topLeft()) && inside(rect.topRight()) && inside(rect.bottomLeft()) && inside(rect.bottomRight());
 }
 
 }  // namespace drawn

@@ -9,20 +9,23 @@ using testing::IsEmpty;
 struct Layout {
   TableType type;
   QSize size;
+  // The local player stands, and the place at the bottom is another's seat with its small hand.
+  bool watching;
 };
 
 class BetsOnAFullTable : public SeatsFixture, public testing::WithParamInterface<Layout> {};
 
-// Every seat taken, the player at the bottom, every hand shown with its name, every seat marked as dealer and blind
-// so that each place wears the marks, and chips flying between every seat and the pot both ways.
+// Every seat taken, with the player at the bottom or by others alone, every hand shown with its name, every seat marked
+// as dealer and blind so that each place wears the marks, and chips flying between every seat and the pot both ways.
 TEST_P(BetsOnAFullTable, LieClearOfEverySeatsFaceCardsHandAndMarks) {
-  const auto [type, size] = GetParam();
+  const auto [type, size, watching] = GetParam();
   options.windowSize = size;
   const bool poker = type == TableType::POKER;
   const int seats = poker ? 9 : 5;
-  Players everybody = {{"me", 0}};
+  Players everybody;
+  if (!watching) everybody.push_back({"me", 0});
   std::vector<std::string> hands;
-  for (const char* name : {"Ravi", "Meera", "Kabir", "Tara", "Ishaan", "Simran", "Rohan", "Priya"}) {
+  for (const char* name : {"Ravi", "Meera", "Kabir", "Tara", "Ishaan", "Simran", "Rohan", "Priya", "Anil"}) {
     if (std::ssize(everybody) == seats) break;
     everybody.push_back({name, static_cast<int>(everybody.size())});
   }
@@ -30,8 +33,10 @@ TEST_P(BetsOnAFullTable, LieClearOfEverySeatsFaceCardsHandAndMarks) {
     hands.push_back(fmt::format(R"("{}":{{"cards_id_list":{},"best_hand_info":"{}"}})", who.id,
                                 poker ? "[13,26]" : "[13,26,39]", poker ? "Three of a Kind" : "Pure Sequence"));
   }
+  Players present = everybody;
+  if (watching) present.push_back({"me", -1, PlayerState::STANDING});
   Enter({.type = type,
-         .players = everybody,
+         .players = present,
          .seatOffset = poker ? 4 : 2,
          .more = R"("tp_game_data":{},"pp_game_data":{},)"
                  R"("poker_game_data":{"community_cards_data":{"community_cards_list":[26,39,7,8,22]}})"});
@@ -52,14 +57,15 @@ INSTANTIATE_TEST_SUITE_P(EveryLayoutAtBothSizes, BetsOnAFullTable, testing::Valu
                            std::vector<Layout> layouts;
                            for (const TableType type :
                                 {TableType::NORMAL, TableType::VARIATION, TableType::POKER_PATTI, TableType::POKER}) {
-                             for (const QSize size : {QSize(1280, 720), QSize(800, 360)})
-                               layouts.push_back({type, size});
+                             for (const QSize size : {QSize(1280, 720), QSize(800, 360)}) {
+                               for (const bool watching : {false, true}) layouts.push_back({type, size, watching});
+                             }
                            }
                            return layouts;
                          }()),
                          [](const auto& layout) {
-                           return fmt::format("{}_{}x{}", ToString(layout.param.type), layout.param.size.width(),
-                                              layout.param.size.height());
+                           return fmt::format("{}_{}x{}{}", ToString(layout.param.type), layout.param.size.width(),
+                                              layout.param.size.height(), layout.param.watching ? "_Watching" : "");
                          });
 
 }  // namespace

@@ -42,10 +42,13 @@ Item {
         text: Words.get("BATTLE", "GO")
         onClicked: root.view.OnGoClick()
     }
+    // Where Go stands while it is hidden. Once Go shows, the felt beside it belongs to the seat on the right and the
+    // rail, and the felt between the left-hand seat and the pots is the free room left.
     Plate {
-        x: 808
-        y: root.view.goBtn.visible ? 514 : 462
-        width: 214
+        objectName: "hint"
+        x: root.view.goBtn.visible ? 228 : 808
+        y: root.view.goBtn.visible ? 240 : 462
+        width: root.view.goBtn.visible ? 170 : 214
         height: 52
         visible: !root.slotsFull && !root.view.hasPlayedTurnCards.isOn
         radius: 12

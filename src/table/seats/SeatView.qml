@@ -21,12 +21,12 @@ SeatFace {
     // Makes room for the large hand.
     shift: !seat.ownHandOpen.visible ? 0 : poker ? -104 : -150
     // The large hand; or the small one with the name of a hand under it, or above it, as wide as a name can be and
-    // reaching past the cards towards the middle.
+    // reaching past the cards towards the middle. The fanned cards' outer corners rise a few pixels above their row.
     handArea: {
         if (seat.ownHandOpen.visible)
             return Qt.rect(ownHand.x - x, ownHand.y - y, ownHand.width, ownHand.height)
         const reach = Math.max(handWidth, 168)
-        return Qt.rect(handOnRight ? handX : handX + handWidth - reach, nameAbove ? -47 : -14, reach, nameAbove ? 117 : 106)
+        return Qt.rect(handOnRight ? handX : handX + handWidth - reach, nameAbove ? -47 : -19, reach, nameAbove ? 117 : 111)
     }
 
     onClicked: seat.ClickOnSeat()
